@@ -78,8 +78,8 @@ class abstractPiece {
   static std::vector<abstractPiece*> pieceSelected;
   static std::vector<abstractPiece*> amountOfPieces;
   static int whiteTurn;
-  static attackBoard whiteAttackBoard;
-  static attackBoard blackAttackBoard;
+  static attackGrid whiteAttackBoard;
+  static attackGrid blackAttackBoard;
   static std::vector<abstractPiece*> attackingKingWhite;
   static std::vector<abstractPiece*> attackingKingBlack;
 
@@ -91,7 +91,7 @@ class abstractPiece {
   void refuseDrop(boardGrid& chessBoard, squareIndex dropSquare, const cell& oldString);
   void commitMove(boardGrid& chessBoard, squareIndex dropSquare);
   void moveCastlingRook(boardGrid& chessBoard);
-  void runCheckResponse(boardGrid& chessBoard, squareIndex dropSquare, const cell& oldString);
+  void runCheckResponse(boardGrid& chessBoard, squareIndex dropSquare);
   void takeBack(boardGrid& chessBoard);
 
   // The rule state as it stood before the drop being committed; restores a take-back.

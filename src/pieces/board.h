@@ -15,7 +15,7 @@ constexpr int WINDOW_EDGE = SIZE * COLS;  // 600
 // A square code such as "wking" or "bpawn"; the empty text is an empty cell, traced as 0.
 using cell = std::string;
 using boardGrid = std::array<std::array<cell, COLS>, ROWS>;  // [row][column]
-using attackBoard = std::array<std::array<int, COLS>, ROWS>;
+using attackGrid = std::array<std::array<int, COLS>, ROWS>;
 
 // A zero-based (column, row) square.
 struct squareIndex {
@@ -40,9 +40,15 @@ struct hitRect {
   friend constexpr bool operator==(const hitRect&, const hitRect&) = default;
 };
 
-inline bool isEmpty(const cell& c) { return c.empty(); }
-inline bool isWhiteCode(const cell& c) { return !c.empty() && c.front() == 'w'; }
-inline bool isBlackCode(const cell& c) { return !c.empty() && c.front() == 'b'; }
+inline bool isEmpty(const cell& c) {
+  return c.empty();
+}
+inline bool isWhiteCode(const cell& c) {
+  return !c.empty() && c.front() == 'w';
+}
+inline bool isBlackCode(const cell& c) {
+  return !c.empty() && c.front() == 'b';
+}
 
 inline const char* const WHITE_KING_CODE = "wking";
 inline const char* const BLACK_KING_CODE = "bking";

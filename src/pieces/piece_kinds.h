@@ -34,9 +34,9 @@ class king : public abstractPiece {
   pieceKind kind() const override { return pieceKind::king; }
   void createValidMoves(const boardGrid& chessBoard) override;
   // Adds one on each neighbour square of the king to its own colour's board.
-  void updateAttackBoard(attackBoard& attackBoard) const;
+  void updateAttackBoard(attackGrid& attackBoard) const;
   // Sets inCheck from the count on the king's square and traces it.
-  void checkInCheck(const attackBoard& attackBoard);
+  void checkInCheck(const attackGrid& attackBoard);
 
   bool firstMove = true;
   bool inCheck = false;

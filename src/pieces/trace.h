@@ -43,18 +43,19 @@ std::string traceValue(const std::array<T, N>& items) {
 template <typename... Parts>
 void traceLine(const Parts&... parts) {
   std::string line;
-  ((line += [](const auto& part) {
-     if constexpr (std::is_convertible_v<decltype(part), const char*>) {
-       return std::string(part);
-     } else {
-       return traceValue(part);
-     }
-   }(parts)),
+  ((line +=
+    [](const auto& part) {
+      if constexpr (std::is_convertible_v<decltype(part), const char*>) {
+        return std::string(part);
+      } else {
+        return traceValue(part);
+      }
+    }(parts)),
    ...);
   traceStream() << line << '\n';
 }
 
 // The 27-line board dump written after every drop; flushed at once.
-void traceBoardDump(const boardGrid& chessBoard, const attackBoard& white, const attackBoard& black);
+void traceBoardDump(const boardGrid& chessBoard, const attackGrid& white, const attackGrid& black);
 
 }  // namespace pieces

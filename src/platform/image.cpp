@@ -63,12 +63,17 @@ image image::adopt(SDL_Surface* surface) {
 image image::blank(int width, int height, colour fill, std::uint8_t alpha) {
   SDL_Surface* surface = createRgba(width, height);
   if (surface == nullptr) return {};
-  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, fill.red, fill.green, fill.blue, alpha));
+  SDL_FillRect(surface, nullptr,
+               SDL_MapRGBA(surface->format, fill.red, fill.green, fill.blue, alpha));
   return adopt(surface);
 }
 
-int image::width() const { return empty() ? 0 : surface_->w; }
-int image::height() const { return empty() ? 0 : surface_->h; }
+int image::width() const {
+  return empty() ? 0 : surface_->w;
+}
+int image::height() const {
+  return empty() ? 0 : surface_->h;
+}
 
 image image::scaled(int width, int height) const {
   if (empty() || (surface_->w == width && surface_->h == height)) return *this;
@@ -111,7 +116,11 @@ colour canvas::pixel(int x, int y) const {
   return c;
 }
 
-int canvas::width() const { return target_->w; }
-int canvas::height() const { return target_->h; }
+int canvas::width() const {
+  return target_->w;
+}
+int canvas::height() const {
+  return target_->h;
+}
 
 }  // namespace platform

@@ -1,0 +1,182 @@
+#include "board_fixture.h"
+
+#include <stdexcept>
+
+#include "pieces/square_math.h"
+#include "pieces/trace.h"
+
+namespace pieces::testing {
+namespace {
+
+// The game creates, per colour, black first: rooks, queen, knights, bishops, king, pawns.
+constexpr std::array<pieceKind, 6> CREATION_ORDER{pieceKind::rook,   pieceKind::queen,
+                                                  pieceKind::knight, pieceKind::bishop,
+                                                  pieceKind::king,   pieceKind::pawn};
+
+char letterOf(pieceKind kind) {
+  switch (kind) {
+    case pieceKind::rook:
+      return 'r';
+    case pieceKind::pawn:
+      return 'p';
+    case pieceKind::bishop:
+      return 'b';
+    case pieceKind::king:
+      return 'k';
+    case pieceKind::knight:
+      return 'n';
+    case pieceKind::queen:
+      return 'q';
+  }
+  return '?';
+}
+
+std::string squaresOf(std::string_view row) {
+  std::string squares;
+  for (char c : row) {
+    if (c != ' ') squares += c;
+  }
+  if (squares.size() != COLS) throw std::invalid_argument("a drawn row needs 8 squares");
+  return squares;
+}
+
+bool isWhiteLetter(char c) {
+  return c >= 'A' && c <= 'Z';
+}
+char lower(char c) {
+  return isWhiteLetter(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+squareIndex squareNamed(std::string_view name) {
+  return {name.at(0) - 'a', ROWS - (name.at(1) - '0')};
+}
+
+targetPoint centreOf(std::string_view name) {
+  const squareIndex s = squareNamed(name);
+  return {SIZE * s.column + HALF_SIZE, SIZE * s.row + HALF_SIZE};
+}
+
+boardFixture::boardFixture(const drawnBoard& rows) {
+  abstractPiece::resetSharedState();
+  setTraceStream(&trace_);
+  std::array<std::string, ROWS> squares;
+  for (int row = 0; row < ROWS; ++row) squares[row] = squaresOf(rows[row]);
+  for (bool white : {false, true}) {
+    for (pieceKind kind : CREATION_ORDER) {
+      for (int row = 0; row < ROWS; ++row) {
+        for (int column = 0; column < COLS; ++column) {
+          const char c = squares[row][column];
+          if (c != '.' && isWhiteLetter(c) == white && lower(c) == letterOf(kind)) {
+            create(kind, white, {column, row});
+          }
+        }
+      }
+    }
+  }
+}
+
+boardFixture::~boardFixture() {
+  setTraceStream(nullptr);
+  owned_.clear();
+  abstractPiece::resetSharedState();
+}
+
+void boardFixture::create(pieceKind kind, bool white, squareIndex square) {
+  const double x = pixelOf(square.column);
+  const double y = pixelOf(square.row);
+  const platform::image none;
+  std::unique_ptr<abstractPiece> piece;
+  switch (kind) {
+    case pieceKind::rook:
+      piece = std::make_unique<rook>(none, x, y, SIZE, white);
+      break;
+    case pieceKind::queen:
+      piece = std::make_unique<queen>(none, x, y, SIZE, white);
+      break;
+    case pieceKind::knight:
+      piece = std::make_unique<knight>(none, x, y, SIZE, white);
+      break;
+    case pieceKind::bishop:
+      piece = std::make_unique<bishop>(none, x, y, SIZE, white);
+      break;
+    case pieceKind::king: {
+      auto k = std::make_unique<king>(none, x, y, SIZE, white);
+      k->firstMove = square == squareIndex{4, white ? ROWS - 1 : 0};
+      piece = std::move(k);
+      break;
+    }
+    case pieceKind::pawn: {
+      auto p = std::make_unique<pawn>(none, x, y, SIZE, white);
+      p->firstMove = square.row == (white ? ROWS - 2 : 1);
+      piece = std::move(p);
+      break;
+    }
+  }
+  cellAt(chessBoard, square) = piece->code();
+  owned_.push_back(std::move(piece));
+}
+
+abstractPiece* boardFixture::at(std::string_view squareName) const {
+  const squareIndex s = squareNamed(squareName);
+  for (abstractPiece* piece : abstractPiece::amountOfPieces) {
+    if (piece->square() == s) return piece;
+  }
+  return nullptr;
+}
+
+void boardFixture::motion(int x, int y) {
+  for (abstractPiece* piece : std::vector(abstractPiece::amountOfPieces)) {
+    piece->onClicked(x, y, chessBoard);
+  }
+}
+
+void boardFixture::release(int x, int y) {
+  if (abstractPiece::pieceSelected.empty()) return;
+  abstractPiece::pieceSelected.front()->mouseUp(x, y, chessBoard);
+  abstractPiece::pieceSelected.clear();
+}
+
+void boardFixture::dragToPixel(std::string_view from, int toX, int toY) {
+  const targetPoint start = centreOf(from);
+  constexpr int STEPS = 4;
+  for (int i = 0; i <= STEPS; ++i) {
+    motion(start.x + (toX - start.x) * i / STEPS, start.y + (toY - start.y) * i / STEPS);
+  }
+  release(toX, toY);
+}
+
+void boardFixture::drag(std::string_view from, std::string_view to) {
+  const targetPoint end = centreOf(to);
+  dragToPixel(from, end.x, end.y);
+}
+
+drawnBoard boardFixture::drawn() const {
+  drawnBoard result;
+  for (int row = 0; row < ROWS; ++row) {
+    std::string& text = drawnRows_[row];
+    text.clear();
+    for (int column = 0; column < COLS; ++column) {
+      const cell& content = chessBoard[row][column];
+      char c = '.';
+      if (!isEmpty(content)) {
+        c = content.substr(1) == "knight" ? 'n' : content[1];
+        if (isWhiteCode(content)) c = static_cast<char>(c - 'a' + 'A');
+      }
+      if (column > 0) text += ' ';
+      text += c;
+    }
+    result[row] = text;
+  }
+  return result;
+}
+
+std::vector<std::string> boardFixture::traceLines() const {
+  std::vector<std::string> lines;
+  std::istringstream in(trace_.str());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace pieces::testing

@@ -1,0 +1,73 @@
+// A game position drawn as eight strings, with the pieces created as the game creates them.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "pieces/piece_kinds.h"
+
+namespace pieces::testing {
+
+// Rows top (row 0, black's side) to bottom; files a-h left to right. Upper case is white,
+// lower case black: k q r b n p; '.' is an empty square. Blanks between squares are allowed.
+using drawnBoard = std::array<std::string_view, ROWS>;
+
+inline constexpr drawnBoard STARTING_POSITION{
+    "r n b q k b n r",  //
+    "p p p p p p p p",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    "P P P P P P P P",  //
+    "R N B Q K B N R",  //
+};
+
+// Owns the pieces of one test; the shared state is fresh for each fixture and the trace
+// is captured instead of written to standard output.
+class boardFixture {
+ public:
+  explicit boardFixture(const drawnBoard& rows = STARTING_POSITION);
+  ~boardFixture();
+  boardFixture(const boardFixture&) = delete;
+  boardFixture& operator=(const boardFixture&) = delete;
+
+  // The registered piece on a square named like "e2", or null.
+  abstractPiece* at(std::string_view squareName) const;
+  king* kingOf(bool white) const { return findKing(white); }
+
+  // The frame loop's calls for one drag: motions with the button held from the centre of
+  // `from` to the pixel (toX, toY), then the drop at that pixel.
+  void dragToPixel(std::string_view from, int toX, int toY);
+  void drag(std::string_view from, std::string_view to);
+  // A motion with the button held, offered to every registered piece in registry order.
+  void motion(int x, int y);
+  // The first motion with the button up: the selected piece is dropped at (x, y).
+  void release(int x, int y);
+
+  // The board as eight strings in the notation above, blanks between squares.
+  drawnBoard drawn() const;
+  std::string trace() const { return trace_.str(); }
+  std::vector<std::string> traceLines() const;
+  void clearTrace() { trace_.str(""); }
+
+  boardGrid chessBoard{};
+
+ private:
+  void create(pieceKind kind, bool white, squareIndex square);
+
+  std::vector<std::unique_ptr<abstractPiece>> owned_;
+  std::ostringstream trace_;
+  mutable std::array<std::string, ROWS> drawnRows_;
+};
+
+// "e2" -> (4, 6).
+squareIndex squareNamed(std::string_view name);
+// The pixel at the middle of a named square, as a target point of most pieces.
+targetPoint centreOf(std::string_view name);
+
+}  // namespace pieces::testing
