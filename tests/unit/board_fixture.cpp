@@ -152,6 +152,35 @@ void boardFixture::drag(std::string_view from, std::string_view to) {
   dragToPixel(from, end.x, end.y);
 }
 
+void boardFixture::settle() {
+  abstractPiece::handleAttackBoard(chessBoard);
+  abstractPiece::checkKingSafety(0, 1);
+}
+
+ruleState boardFixture::state() const {
+  ruleState result{chessBoard,
+                   {},
+                   abstractPiece::amountOfPieces,
+                   abstractPiece::attackingKingWhite,
+                   abstractPiece::attackingKingBlack,
+                   abstractPiece::whiteTurn,
+                   abstractPiece::whiteAttackBoard,
+                   abstractPiece::blackAttackBoard};
+  for (const auto& owned : owned_) {
+    const abstractPiece& p = *owned;
+    int firstMove = -1;
+    int inCheck = -1;
+    if (p.isKind(pieceKind::pawn)) firstMove = static_cast<const pawn&>(p).firstMove;
+    if (p.isKind(pieceKind::king)) {
+      firstMove = static_cast<const king&>(p).firstMove;
+      inCheck = static_cast<const king&>(p).inCheck;
+    }
+    result.pieces.push_back({&p, p.x, p.y, p.hitbox, p.index_x, p.index_y, p.visible,
+                             p.possibleMove, firstMove, inCheck});
+  }
+  return result;
+}
+
 drawnBoard boardFixture::drawn() const {
   drawnBoard result;
   for (int row = 0; row < ROWS; ++row) {
@@ -170,6 +199,24 @@ drawnBoard boardFixture::drawn() const {
     result[row] = text;
   }
   return result;
+}
+
+void PrintTo(const ruleState& state, std::ostream* out) {
+  *out << "\n";
+  for (const auto& row : state.chessBoard) *out << traceValue(row) << "\n";
+  *out << "whiteTurn " << state.whiteTurn << ", registry " << traceValue(state.amountOfPieces)
+       << "\ncheckers of white " << traceValue(state.attackingKingWhite) << ", of black "
+       << traceValue(state.attackingKingBlack) << "\n";
+  for (int row = 0; row < ROWS; ++row) {
+    *out << traceValue(state.whiteAttackBoard[row]) << "  "
+         << traceValue(state.blackAttackBoard[row]) << "\n";
+  }
+  for (const pieceRecord& p : state.pieces) {
+    *out << p.piece->text() << " at (" << p.x << ", " << p.y << ") index " << p.index_x << ","
+         << p.index_y << " box " << p.hitbox.left << "," << p.hitbox.top << " visible " << p.visible
+         << " first " << p.firstMove << " check " << p.inCheck << " moves "
+         << traceValue(p.possibleMove) << "\n";
+  }
 }
 
 std::vector<std::string> boardFixture::traceLines() const {

@@ -27,6 +27,36 @@ inline constexpr drawnBoard STARTING_POSITION{
     "R N B Q K B N R",  //
 };
 
+// Everything a drop can change: the board, every piece created and the shared state.
+struct pieceRecord {
+  const abstractPiece* piece;
+  double x;
+  double y;
+  hitRect hitbox;
+  int index_x;
+  int index_y;
+  bool visible;
+  std::vector<targetPoint> possibleMove;
+  int firstMove;  // -1 for kinds without the flag
+  int inCheck;    // -1 for kinds without the flag
+  friend bool operator==(const pieceRecord&, const pieceRecord&) = default;
+};
+
+struct ruleState {
+  boardGrid chessBoard;
+  std::vector<pieceRecord> pieces;
+  std::vector<abstractPiece*> amountOfPieces;
+  std::vector<abstractPiece*> attackingKingWhite;
+  std::vector<abstractPiece*> attackingKingBlack;
+  int whiteTurn;
+  attackGrid whiteAttackBoard;
+  attackGrid blackAttackBoard;
+  friend bool operator==(const ruleState&, const ruleState&) = default;
+};
+
+// Readable failure messages: one line per field that a drop can change.
+void PrintTo(const ruleState& state, std::ostream* out);
+
 // Owns the pieces of one test; the shared state is fresh for each fixture and the trace
 // is captured instead of written to standard output.
 class boardFixture {
@@ -48,6 +78,11 @@ class boardFixture {
   void motion(int x, int y);
   // The first motion with the button up: the selected piece is dropped at (x, y).
   void release(int x, int y);
+
+  // The rule state as a commit leaves it: every list regenerated, attack boards rebuilt,
+  // the check flag of the king to move refreshed.
+  void settle();
+  ruleState state() const;
 
   // The board as eight strings in the notation above, blanks between squares.
   drawnBoard drawn() const;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "board_fixture.h"
+#include "pieces/square_math.h"
+
+namespace pieces::testing {
+namespace {
+
+TEST(DragAndDrop, PickUpTakesTheCodeOutOfItsCellAndGeneratesTheList) {
+  boardFixture game;
+  abstractPiece* pawnE2 = game.at("e2");
+  game.motion(330, 480);
+  ASSERT_EQ(abstractPiece::pieceSelected, std::vector<abstractPiece*>{pawnE2});
+  EXPECT_EQ(pawnE2->hitbox, (hitRect{0, 0, 600, 600}));
+  EXPECT_EQ(pawnE2->lastLocation, (squareIndex{4, 6}));
+  EXPECT_EQ(pawnE2->tempString, "wpawn");
+  EXPECT_EQ(game.chessBoard[6][4], "");
+  EXPECT_EQ(pawnE2->possibleMove, (std::vector<targetPoint>{{337, 338}, {337, 413}}));
+  EXPECT_EQ(pawnE2->x, 330 - 37.5);
+  EXPECT_EQ(pawnE2->y, 480 - 37.5);
+}
+
+TEST(DragAndDrop, NothingIsPickedUpOnAGridLineOrFromTheSideNotToMove) {
+  boardFixture game;
+  for (targetPoint pointer : std::vector<targetPoint>{{75, 487}, {337, 450}, {337, 112}}) {
+    game.motion(pointer.x, pointer.y);
+    EXPECT_TRUE(abstractPiece::pieceSelected.empty()) << pointer.x << "," << pointer.y;
+  }
+  game.release(337, 337);
+  EXPECT_EQ(game.trace(), "");  // no selection, no drop, no dump
+}
+
+TEST(DragAndDrop, TheDraggedPieceKeepsTheSelectionOverOtherPieces) {
+  boardFixture game;
+  game.motion(337, 487);
+  game.motion(262, 487);  // over the d2 pawn
+  game.motion(300, 300);
+  ASSERT_EQ(abstractPiece::pieceSelected.size(), 1u);
+  EXPECT_EQ(abstractPiece::pieceSelected.front(), game.at("e2"));
+  EXPECT_EQ(game.at("e2")->x, 262.5);
+  EXPECT_EQ(game.at("e2")->y, 262.5);
+  EXPECT_EQ(game.at("d2")->x, 225);
+}
+
+TEST(DragAndDrop, PickUpKeepsTheListWhileACheckerListHoldsAPiece) {
+  boardFixture game;
+  abstractPiece* pawnE2 = game.at("e2");
+  pawnE2->possibleMove = {{337, 413}};
+  abstractPiece::attackingKingBlack.push_back(game.at("a1"));
+  game.motion(337, 487);
+  EXPECT_EQ(pawnE2->possibleMove, (std::vector<targetPoint>{{337, 413}}));
+}
+
+TEST(DragAndDrop, DropSquareComesFromTheCountingRule) {
+  struct dropCase {
+    int pointerX;
+    int pointerY;
+    const char* landsOn;  // null: refused, back on e2
+  };
+  // e2's list holds e4 and e3. A pointer on a multiple of 75 counts as the square before it.
+  const std::vector<dropCase> cases{
+      {301, 301, "e4"},    {374, 374, "e4"}, {375, 375, "e4"},    {300, 340, nullptr},
+      {340, 300, nullptr}, {337, 450, "e3"}, {300, 300, nullptr},
+  };
+  for (const dropCase& c : cases) {
+    boardFixture game;
+    abstractPiece* pawnE2 = game.at("e2");
+    game.dragToPixel("e2", c.pointerX, c.pointerY);
+    const squareIndex expected = squareNamed(c.landsOn != nullptr ? c.landsOn : "e2");
+    EXPECT_EQ(pawnE2->square(), expected) << c.pointerX << "," << c.pointerY;
+    EXPECT_EQ(pawnE2->x, pixelOf(expected.column));
+    EXPECT_EQ(pawnE2->y, pixelOf(expected.row));
+    EXPECT_EQ(pawnE2->hitbox, restRect(pawnE2->x, pawnE2->y, SIZE));
+    EXPECT_EQ(cellAt(game.chessBoard, expected), "wpawn");
+    EXPECT_EQ(abstractPiece::whiteTurn, c.landsOn != nullptr ? 1 : 0);
+  }
+}
+
+TEST(DragAndDrop, APointerOnTheWindowEdgeIsRefusedAndPutBack) {
+  for (targetPoint edge : std::vector<targetPoint>{{0, 337}, {337, 0}, {0, 0}}) {
+    boardFixture game;
+    game.settle();
+    const ruleState before = game.state();
+    game.clearTrace();
+    game.motion(337, 487);
+    game.release(edge.x, edge.y);
+    EXPECT_EQ(game.state(), before) << edge.x << "," << edge.y;
+    EXPECT_EQ(game.traceLines().size(), 27u);
+  }
+}
+
+TEST(DragAndDrop, EveryDropWritesTheTwentySevenLineDump) {
+  boardFixture game;
+  game.dragToPixel("e2", 337, 487);  // let go on its own square: refused
+  const std::vector<std::string> lines = game.traceLines();
+  ASSERT_EQ(lines.size(), 27u);
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1],
+            "['brook', 'bknight', 'bbishop', 'bqueen', 'bking', 'bbishop', 'bknight', 'brook']");
+  EXPECT_EQ(lines[3], "[0, 0, 0, 0, 0, 0, 0, 0]");
+  EXPECT_EQ(lines[7], "['wpawn', 'wpawn', 'wpawn', 'wpawn', 'wpawn', 'wpawn', 'wpawn', 'wpawn']");
+  EXPECT_EQ(lines[9], "");
+  EXPECT_EQ(lines[18], "");
+  EXPECT_EQ(lines[26], "[0, 0, 0, 0, 0, 0, 0, 0]");
+}
+
+}  // namespace
+}  // namespace pieces::testing
