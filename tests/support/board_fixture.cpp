@@ -133,7 +133,9 @@ void boardFixture::motion(int x, int y) {
 }
 
 void boardFixture::release(int x, int y) {
+  lastDropped_ = nullptr;
   if (abstractPiece::pieceSelected.empty()) return;
+  lastDropped_ = abstractPiece::pieceSelected.front();
   abstractPiece::pieceSelected.front()->mouseUp(x, y, chessBoard);
   abstractPiece::pieceSelected.clear();
 }

@@ -78,6 +78,8 @@ class boardFixture {
   void motion(int x, int y);
   // The first motion with the button up: the selected piece is dropped at (x, y).
   void release(int x, int y);
+  // The piece let go at the last release, or null when none was selected.
+  const abstractPiece* lastDropped() const { return lastDropped_; }
 
   // The rule state as a commit leaves it: every list regenerated, attack boards rebuilt,
   // the check flag of the king to move refreshed.
@@ -97,6 +99,7 @@ class boardFixture {
 
   std::vector<std::unique_ptr<abstractPiece>> owned_;
   std::ostringstream trace_;
+  const abstractPiece* lastDropped_ = nullptr;
   mutable std::array<std::string, ROWS> drawnRows_;
 };
 
