@@ -1,0 +1,88 @@
+#include "platform/font_lookup.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+
+namespace platform {
+namespace {
+
+constexpr const char* DEFAULT_FAMILY = "sans-serif";
+
+struct patternDeleter {
+  void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+};
+struct objectSetDeleter {
+  void operator()(FcObjectSet* s) const { FcObjectSetDestroy(s); }
+};
+struct fontSetDeleter {
+  void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
+};
+using patternPtr = std::unique_ptr<FcPattern, patternDeleter>;
+
+std::string folded(const std::string& name) {
+  std::string result;
+  for (const char c : name) {
+    if (std::isspace(static_cast<unsigned char>(c)) == 0) {
+      result += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+  }
+  return result;
+}
+
+const char* text(const FcChar8* s) {
+  return reinterpret_cast<const char*>(s);
+}
+
+// A pattern lists each of its families; any of them may be the one asked for.
+std::optional<std::string> matchingFamily(const FcPattern* pattern, const std::string& wanted) {
+  FcChar8* family = nullptr;
+  for (int n = 0; FcPatternGetString(pattern, FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+    if (sameFamily(text(family), wanted)) return std::string(text(family));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> installedFamily(const std::string& wanted) {
+  const patternPtr all(FcPatternCreate());
+  const std::unique_ptr<FcObjectSet, objectSetDeleter> families(
+      FcObjectSetBuild(FC_FAMILY, nullptr));
+  const std::unique_ptr<FcFontSet, fontSetDeleter> fonts(
+      FcFontList(nullptr, all.get(), families.get()));
+  if (!fonts) return std::nullopt;
+  for (int i = 0; i < fonts->nfont; ++i) {
+    if (auto family = matchingFamily(fonts->fonts[i], wanted)) return family;
+  }
+  return std::nullopt;
+}
+
+// Lets fontconfig pick the face a plain request for this family gets: the regular one.
+fontFile bestFace(const std::string& family) {
+  const patternPtr request(FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str())));
+  FcConfigSubstitute(nullptr, request.get(), FcMatchPattern);
+  FcDefaultSubstitute(request.get());
+  FcResult result = FcResultNoMatch;
+  const patternPtr match(FcFontMatch(nullptr, request.get(), &result));
+  fontFile found;
+  FcChar8* file = nullptr;
+  if (match && FcPatternGetString(match.get(), FC_FILE, 0, &file) == FcResultMatch) {
+    found.path = text(file);
+    FcPatternGetInteger(match.get(), FC_INDEX, 0, &found.faceIndex);
+  }
+  return found;
+}
+
+}  // namespace
+
+bool sameFamily(const std::string& installed, const std::string& wanted) {
+  return folded(installed) == folded(wanted);
+}
+
+fontFile findFont(const std::string& wanted) {
+  return bestFace(installedFamily(wanted).value_or(DEFAULT_FAMILY));
+}
+
+}  // namespace platform

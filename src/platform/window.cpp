@@ -1,0 +1,26 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+
+namespace platform {
+namespace {
+
+constexpr int ANY_DEPTH = 0;  // the display's own depth, so blits need no conversion
+
+}  // namespace
+
+std::optional<canvas> openWindow(int width, int height, const std::string& caption,
+                                 const image& icon) {
+  // SDL 1.2 only honours an icon that is set before the video mode.
+  SDL_WM_SetIcon(icon.surface(), nullptr);
+  SDL_Surface* screen = SDL_SetVideoMode(width, height, ANY_DEPTH, SDL_SWSURFACE);
+  if (screen == nullptr) return std::nullopt;
+  SDL_WM_SetCaption(caption.c_str(), caption.c_str());
+  return canvas(screen);
+}
+
+void updateDisplay() {
+  SDL_Flip(SDL_GetVideoSurface());
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+#include "shell/start_up.h"
+
+#include "platform/lifecycle.h"
+#include "platform/window.h"
+#include "shell/asset_loading.h"
+#include "shell/game_state.h"
+#include "shell/start_up_failure.h"
+#include "shell/starting_position.h"
+
+namespace shell {
+namespace {
+
+constexpr const char* CAPTION = "Chess";
+
+void initialisePlatform() {
+  if (!platform::initialise()) {
+    throw startUpFailure("cannot initialise SDL: " + platform::lastError());
+  }
+}
+
+// The icon is read before the window opens because SDL 1.2 takes it only then.
+void openWindowWithIcon(const std::filesystem::path& assetsRoot) {
+  icon = loadAsset(iconPath(assetsRoot));
+  auto opened = platform::openWindow(WINDOW_X, WINDOW_Y, CAPTION, icon);
+  if (!opened) throw startUpFailure("cannot open the window: " + platform::lastError());
+  window = *opened;
+}
+
+// Both folders are listed before any piece image is read.
+void loadPieceAssets(const std::filesystem::path& assetsRoot) {
+  const auto blackFolder = pieceFolder(assetsRoot, "black_pieces");
+  const auto whiteFolder = pieceFolder(assetsRoot, "white_pieces");
+  blackPiecesDir = listPieceFolder(blackFolder);
+  whitePiecesDir = listPieceFolder(whiteFolder);
+  blackPieces = loadPieceImages(blackFolder, blackPiecesDir);
+  whitePieces = loadPieceImages(whiteFolder, whitePiecesDir);
+}
+
+}  // namespace
+
+void startUp(const std::filesystem::path& assetsRoot) {
+  pieces::abstractPiece::resetSharedState();
+  initialisePlatform();
+  openWindowWithIcon(assetsRoot);
+  run = true;
+  clock = {};
+  loadPieceAssets(assetsRoot);
+  setUpStartingPosition();
+}
+
+}  // namespace shell

@@ -1,0 +1,32 @@
+#include "shell/title_screen.h"
+
+#include "shell/game_state.h"
+#include "shell/text_drawing.h"
+
+namespace shell {
+namespace {
+
+constexpr int TITLE_FONT_SIZE = 50;
+constexpr const char* START_TEXT = "Press \"G\" to start";
+constexpr const char* DRAW_TEXT = "Press \"D\" to draw game";
+constexpr const char* CHECKMATE_TEXT = "Press \"C\" if in checkmate";
+
+platform::image titleText(const char* text) {
+  return redText(text, TITLE_FONT_SIZE, platform::smoothing::none);
+}
+
+}  // namespace
+
+void drawTitleTexts() {
+  const platform::image start = titleText(START_TEXT);
+  const platform::image draw = titleText(DRAW_TEXT);
+  const platform::image checkmate = titleText(CHECKMATE_TEXT);
+  // Every line is placed by the first text's half height and stepped by the second's height.
+  const double middleTop = WINDOW_Y / 2 - start.height() / 2.0;
+  const double step = draw.height();
+  blitCentredAcross(start, WINDOW_X / 2, middleTop - step);
+  blitCentredAcross(draw, WINDOW_X / 2, middleTop);
+  blitCentredAcross(checkmate, WINDOW_X / 2, middleTop + step);
+}
+
+}  // namespace shell
