@@ -183,6 +183,37 @@ ruleState boardFixture::state() const {
   return result;
 }
 
+void boardFixture::restore(const ruleState& saved) {
+  if (saved.pieces.size() != owned_.size()) {
+    throw std::invalid_argument("a rule state of another fixture");
+  }
+  chessBoard = saved.chessBoard;
+  for (std::size_t i = 0; i < owned_.size(); ++i) {
+    const pieceRecord& record = saved.pieces[i];
+    abstractPiece& p = *owned_[i];
+    if (record.piece != &p) throw std::invalid_argument("a rule state of another fixture");
+    p.x = record.x;
+    p.y = record.y;
+    p.hitbox = record.hitbox;
+    p.index_x = record.index_x;
+    p.index_y = record.index_y;
+    p.visible = record.visible;
+    p.possibleMove = record.possibleMove;
+    if (p.isKind(pieceKind::pawn)) static_cast<pawn&>(p).firstMove = record.firstMove == 1;
+    if (p.isKind(pieceKind::king)) {
+      static_cast<king&>(p).firstMove = record.firstMove == 1;
+      static_cast<king&>(p).inCheck = record.inCheck == 1;
+    }
+  }
+  abstractPiece::pieceSelected.clear();
+  abstractPiece::amountOfPieces = saved.amountOfPieces;
+  abstractPiece::attackingKingWhite = saved.attackingKingWhite;
+  abstractPiece::attackingKingBlack = saved.attackingKingBlack;
+  abstractPiece::whiteTurn = saved.whiteTurn;
+  abstractPiece::whiteAttackBoard = saved.whiteAttackBoard;
+  abstractPiece::blackAttackBoard = saved.blackAttackBoard;
+}
+
 drawnBoard boardFixture::drawn() const {
   drawnBoard result;
   for (int row = 0; row < ROWS; ++row) {

@@ -85,6 +85,9 @@ class boardFixture {
   // the check flag of the king to move refreshed.
   void settle();
   ruleState state() const;
+  // Puts the board, every piece and the shared state back as state() recorded them in this
+  // fixture, so that one drop can be played again and again from the same position.
+  void restore(const ruleState& saved);
 
   // The board as eight strings in the notation above, blanks between squares.
   drawnBoard drawn() const;
