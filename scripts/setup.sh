@@ -1,0 +1,49 @@
+#!/bin/sh
+# Installs the Debian packages needed to build, play and test, skipping those already there.
+set -eu
+
+PACKAGES="
+build-essential
+cmake
+pkg-config
+libsdl1.2-compat-dev
+libsdl-image1.2-dev
+libsdl-ttf2.0-dev
+libfontconfig-dev
+fonts-dejavu-core
+libgtest-dev
+libbenchmark-dev
+python3
+xvfb
+xdotool
+x11-utils
+imagemagick
+clang-format
+"
+
+missing=""
+for package in $PACKAGES; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  if [ "$status" != "installed" ]; then
+    missing="$missing $package"
+  fi
+done
+
+if [ -z "$missing" ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+  as_root="sudo"
+else
+  echo "setup: missing packages:$missing; run this script as root or install sudo" >&2
+  exit 1
+fi
+
+echo "setup: installing$missing"
+# A fresh machine may have no package lists yet; refresh them once before installing.
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Installs what is missing, then builds and runs every test in a plain build (build/) and in a
+# sanitizer build (build-asan/); exits non-zero if any build or test fails.
+set -u
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+scripts/setup.sh || exit 1
+
+jobs=$(nproc)
+failed=0
+
+# Builds into $1 with the remaining cmake options, then runs all its tests.
+build_and_test() {
+  directory=$1
+  shift
+  echo "== $directory"
+  if cmake -S . -B "$directory" "$@" &&
+    cmake --build "$directory" --parallel "$jobs" &&
+    ctest --test-dir "$directory" --output-on-failure --parallel "$jobs"; then
+    echo "== $directory: passed"
+  else
+    echo "== $directory: FAILED"
+    failed=1
+  fi
+}
+
+build_and_test build
+# Libraries that keep caches until exit would otherwise fail every test that touches them.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp"
+# Benchmarks gain nothing from sanitizers, so that build leaves them out.
+build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
+
+exit "$failed"

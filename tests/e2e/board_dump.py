@@ -1,0 +1,51 @@
+"""Finding the 27-line board dumps the game writes after every drop among its other trace lines."""
+
+import ast
+
+DUMP_LINES = 27
+GRID_SIZE = 8
+# Each grid is preceded by an empty line: the board, then white's and black's attack counts.
+SEPARATOR_OFFSETS = (0, 9, 18)
+
+
+def find_dumps(lines):
+    """Every dump in the trace, in order, as (board, white_attacks, black_attacks).
+
+    An empty cell of the board is None; rows must be written exactly as the trace writes lists.
+    """
+    dumps = []
+    start = 0
+    while start + DUMP_LINES <= len(lines):
+        dump = _dump_at(lines, start)
+        if dump:
+            dumps.append(dump)
+            start += DUMP_LINES
+        else:
+            start += 1
+    return dumps
+
+
+def _dump_at(lines, start):
+    if any(lines[start + offset] != "" for offset in SEPARATOR_OFFSETS):
+        return None
+    grids = [[_row(line) for line in lines[start + offset + 1:start + offset + 1 + GRID_SIZE]]
+             for offset in SEPARATOR_OFFSETS]
+    board, white_attacks, black_attacks = grids
+    if not all(row is not None and all(cell == 0 or isinstance(cell, str) for cell in row)
+               for row in board):
+        return None
+    if not all(row is not None and all(type(count) is int and count >= 0 for count in row)
+               for row in white_attacks + black_attacks):
+        return None
+    return [[cell or None for cell in row] for row in board], white_attacks, black_attacks
+
+
+def _row(line):
+    try:
+        row = ast.literal_eval(line)
+    except (ValueError, SyntaxError):
+        return None
+    # The trace writes a row as Python writes a list: codes in single quotes, ", " between.
+    if not isinstance(row, list) or len(row) != GRID_SIZE or repr(row) != line:
+        return None
+    return row

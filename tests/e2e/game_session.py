@@ -1,0 +1,252 @@
+"""The real game under its own Xvfb server: start it, drive it, watch it, end it."""
+
+import os
+import re
+import subprocess
+import threading
+import time
+
+import window_capture
+import x11_client
+from virtual_display import VirtualDisplay
+
+WINDOW_NAME_PATTERN = "^Chess$"
+# Generous, so that a loaded machine or the sanitizer build never makes a test fail.
+OBSERVE_TIMEOUT_SECONDS = 60
+POLL_SECONDS = 0.05
+# A held key or button stays down at least this long, so a 60 fps loop sees it.
+HOLD_SECONDS = 0.15
+# Pause between two pointer steps of a drag: a few frames of the 60 fps loop.
+STEP_SECONDS = 0.05
+# Variables that would point the program at another display than the private one.
+FOREIGN_DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SDL_VIDEODRIVER")
+
+
+def program_path():
+    """The game binary under test, handed in by CTest."""
+    return os.environ["CHESS_PROGRAM"]
+
+
+def repository_root():
+    """The folder holding the real assets/, the game's usual working directory."""
+    return os.environ["CHESS_SOURCE_DIR"]
+
+
+def captures_directory():
+    """Where captured PNG files are kept for a person to look at."""
+    path = os.environ.get("CHESS_CAPTURES", os.path.join(os.getcwd(), "captures"))
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+class _LineCollector:
+    """Reads a pipe on a thread of its own and keeps every line, without its line ending."""
+
+    def __init__(self, pipe):
+        self.lines = []
+        self._changed = threading.Condition()
+        self._finished = False
+        self._thread = threading.Thread(target=self._read, args=(pipe,), daemon=True)
+        self._thread.start()
+
+    def _read(self, pipe):
+        for line in pipe:
+            with self._changed:
+                self.lines.append(line.rstrip("\n"))
+                self._changed.notify_all()
+        with self._changed:
+            self._finished = True
+            self._changed.notify_all()
+
+    def wait_until(self, predicate, timeout=OBSERVE_TIMEOUT_SECONDS):
+        """Returns the lines once predicate(lines) holds, or whatever came at end of file."""
+        with self._changed:
+            self._changed.wait_for(lambda: predicate(self.lines) or self._finished, timeout)
+            return list(self.lines)
+
+    def wait_closed(self, timeout=OBSERVE_TIMEOUT_SECONDS):
+        self._thread.join(timeout)
+
+
+class GameSession:
+    """One run of the game on a private display. `display` is None to run it without one."""
+
+    def __init__(self, working_directory=None, with_display=True):
+        self.display = VirtualDisplay() if with_display else None
+        self.window_id = None
+        self.origin = (0, 0)
+        self.exit_time = None
+        environment = {key: value for key, value in os.environ.items()
+                       if key not in FOREIGN_DISPLAY_VARIABLES}
+        # Only the X11 driver, so a missing display cannot fall back to another video system.
+        environment["SDL_VIDEODRIVER"] = "x11"
+        if self.display:
+            environment["DISPLAY"] = self.display.name
+        self.start_time = time.monotonic()
+        try:
+            self._program = subprocess.Popen(
+                [program_path()], cwd=working_directory or repository_root(), env=environment,
+                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                text=True)
+        except Exception:
+            self._stop_display()
+            raise
+        self.stdout = _LineCollector(self._program.stdout)
+        self.stderr = _LineCollector(self._program.stderr)
+        self._exit_watch = threading.Thread(target=self._note_exit, daemon=True)
+        self._exit_watch.start()
+
+    def _note_exit(self):
+        self._program.wait()
+        self.exit_time = time.monotonic()
+
+    # --- the program -------------------------------------------------------------------------
+
+    def running(self):
+        return self._program.poll() is None
+
+    def wait_for_exit(self, timeout=OBSERVE_TIMEOUT_SECONDS):
+        """Returns the exit status once the program has ended and both pipes are drained."""
+        status = self._program.wait(timeout)
+        self._exit_watch.join(timeout)
+        self.stdout.wait_closed()
+        self.stderr.wait_closed()
+        return status
+
+    def close(self):
+        """Ends whatever is still running: the program first, then its display."""
+        if self.running():
+            if self.window_id is not None:
+                self.request_close()
+                try:
+                    self._program.wait(OBSERVE_TIMEOUT_SECONDS)
+                except subprocess.TimeoutExpired:
+                    pass
+            if self.running():
+                self._program.kill()
+            self._program.wait()
+        self.stdout.wait_closed()
+        self.stderr.wait_closed()
+        self._program.stdout.close()
+        self._program.stderr.close()
+        self._stop_display()
+
+    def _stop_display(self):
+        if self.display:
+            self.display.stop()
+
+    # --- the window --------------------------------------------------------------------------
+
+    def wait_for_window(self, timeout=OBSERVE_TIMEOUT_SECONDS):
+        """Waits until the window is mapped, remembers it and returns its id."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline and self.running():
+            found = self._tool(["xdotool", "search", "--onlyvisible", "--name",
+                                WINDOW_NAME_PATTERN], check=False).split()
+            if found:
+                self.window_id = int(found[0])
+                geometry = self.window_geometry()
+                self.origin = (geometry["Absolute upper-left X"],
+                               geometry["Absolute upper-left Y"])
+                return self.window_id
+            time.sleep(POLL_SECONDS)
+        raise AssertionError(f"no window named Chess appeared; stderr: {self.stderr.lines}")
+
+    def window_geometry(self):
+        """The numeric fields of xwininfo for the window, e.g. "Width" and "Height"."""
+        report = self._tool(["xwininfo", "-id", str(self.window_id)])
+        fields = re.findall(r"^\s*([A-Za-z][A-Za-z -]*):\s+(-?\d+)\s*$", report, re.MULTILINE)
+        return {name: int(value) for name, value in fields}
+
+    def window_property(self, name, xprop_format=None):
+        """The window property as xprop prints it, in the given xprop format if one is named."""
+        format_option = ["-f", name, xprop_format] if xprop_format else []
+        return self._tool(["xprop", "-id", str(self.window_id), *format_option, name])
+
+    def capture(self, save_as=None):
+        """The window's current picture; kept as captures/<save_as>.png when named."""
+        frame = window_capture.capture(self.display.name, self.window_id)
+        if save_as:
+            frame.save_png(os.path.join(captures_directory(), f"{save_as}.png"))
+        return frame
+
+    def wait_for_frame(self, predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
+        """Captures until predicate(frame) holds and returns that frame."""
+        deadline = time.monotonic() + timeout
+        while True:
+            frame = self.capture()
+            if predicate(frame):
+                return frame
+            if time.monotonic() > deadline or not self.running():
+                raise AssertionError(f"the window never showed {description}")
+            time.sleep(POLL_SECONDS)
+
+    def request_close(self):
+        """Asks the window to close, as a window manager's close button does."""
+        x11_client.request_close(self.display.name, self.window_id)
+
+    # --- pointer and keyboard ----------------------------------------------------------------
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to window pixel (x, y)."""
+        self._tool(["xdotool", "mousemove", str(self.origin[0] + x), str(self.origin[1] + y)])
+
+    def pointer_location(self):
+        """The pointer position in window pixels."""
+        report = self._tool(["xdotool", "getmouselocation"])
+        x, y = (int(value) for value in re.findall(r"[xy]:(-?\d+)", report)[:2])
+        return x - self.origin[0], y - self.origin[1]
+
+    def wait_for_pointer(self, expected, timeout=OBSERVE_TIMEOUT_SECONDS):
+        """Waits until the pointer stands at `expected`, returning where it last stood."""
+        deadline = time.monotonic() + timeout
+        location = self.pointer_location()
+        while location != expected and time.monotonic() < deadline:
+            time.sleep(POLL_SECONDS)
+            location = self.pointer_location()
+        return location
+
+    def press_button(self):
+        self._tool(["xdotool", "mousedown", "1"])
+        time.sleep(HOLD_SECONDS)
+
+    def release_button(self):
+        self._tool(["xdotool", "mouseup", "1"])
+        time.sleep(HOLD_SECONDS)
+
+    def move_through(self, points):
+        """Moves the pointer along the points, a few frames apart."""
+        for x, y in points:
+            self.move_pointer(x, y)
+            time.sleep(STEP_SECONDS)
+
+    def key_down(self, key):
+        self._tool(["xdotool", "keydown", key])
+
+    def key_up(self, key):
+        self._tool(["xdotool", "keyup", key])
+
+    def tap_key(self, key):
+        """Presses and releases the key, held long enough for a frame to see it."""
+        self.key_down(key)
+        time.sleep(HOLD_SECONDS)
+        self.key_up(key)
+
+    def focus_window(self):
+        """Puts the pointer over the window and gives it the keyboard, as a player would."""
+        self.move_pointer(1, 1)
+        self._tool(["xdotool", "windowfocus", "--sync", str(self.window_id)])
+
+    def _tool(self, arguments, check=True):
+        environment = dict(os.environ, DISPLAY=self.display.name)
+        result = subprocess.run(arguments, env=environment, capture_output=True, text=True,
+                                timeout=OBSERVE_TIMEOUT_SECONDS)
+        if check and result.returncode != 0:
+            raise RuntimeError(f"{arguments[0]} failed: {result.stderr.strip()}")
+        return result.stdout
+
+
+def steps_between(start, end, count):
+    """`count` evenly spaced whole-pixel points after `start`, the last one being `end`."""
+    return [(round(start[0] + (end[0] - start[0]) * i / count),
+             round(start[1] + (end[1] - start[1]) * i / count)) for i in range(1, count + 1)]

@@ -1,0 +1,49 @@
+"""Common steps of the end-to-end tests: start the game, reach the board, end cleanly."""
+
+import unittest
+
+from board_geometry import SQUARE, WHITE
+from game_session import GameSession
+
+GAME_KEY = "g"
+
+
+def shows_board(frame):
+    """True once the top-left square is painted, which the title screen never does."""
+    return frame.pixel(1, 1) == WHITE and frame.pixel(SQUARE + 1, 1) != WHITE
+
+
+class GameTestCase(unittest.TestCase):
+    """Each test gets its own display and its own run of the game, ended after the test."""
+
+    def start_game(self, working_directory=None, with_display=True):
+        session = GameSession(working_directory, with_display)
+        self.addCleanup(session.close)
+        return session
+
+    def start_title_screen(self):
+        """A game whose window is up and has the keyboard."""
+        session = self.start_game()
+        session.wait_for_window()
+        session.focus_window()
+        return session
+
+    def start_board(self):
+        """A game past the title screen, showing the board."""
+        session = self.start_title_screen()
+        self.press_until(session, GAME_KEY, shows_board, "the board")
+        return session
+
+    def press_until(self, session, key, predicate, description):
+        """Holds the key until the window shows what it should, and returns that frame."""
+        session.key_down(key)
+        try:
+            return session.wait_for_frame(predicate, description)
+        finally:
+            session.key_up(key)
+
+    def close_and_expect_success(self, session):
+        """Closes the window and checks the program ends with status 0 and nothing on stderr."""
+        session.request_close()
+        self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
+        self.assertEqual(session.stderr.lines, [])

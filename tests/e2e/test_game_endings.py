@@ -1,0 +1,51 @@
+"""Ways the game ends: the D and C banners, and the window's close request."""
+
+import time
+import unittest
+
+from board_geometry import WINDOW_CENTRE, is_reddish
+from game_test_case import GameTestCase
+
+BANNERS = {"d": "Draw", "c": "Checkmate"}
+BANNER_PAUSE_SECONDS = 3
+# Two banners in a row would take twice the pause, so one must end before that.
+LATEST_EXIT_SECONDS = 2 * BANNER_PAUSE_SECONDS
+EARLIEST_EXIT_SECONDS = BANNER_PAUSE_SECONDS - 0.1
+BANNER_MIN_PIXELS = 500
+CENTRE_TOLERANCE = 10
+
+
+def shows_banner(frame):
+    return frame.count(is_reddish) >= BANNER_MIN_PIXELS
+
+
+class GameEndingTest(GameTestCase):
+    def test_each_banner_shows_in_the_middle_then_the_program_ends(self):
+        widths = {}
+        for key, text in BANNERS.items():
+            with self.subTest(banner=text):
+                session = self.start_board()
+                pressed = time.monotonic()
+                frame = self.press_until(session, key, shows_banner, f"the {text} banner")
+                session.capture(save_as=f"banner_{text.lower()}")
+                left, top, right, bottom = frame.bounds(is_reddish)
+                self.assertAlmostEqual((left + right) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
+                self.assertAlmostEqual((top + bottom) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
+                widths[text] = right - left
+
+                self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
+                elapsed = session.exit_time - pressed
+                self.assertGreaterEqual(elapsed, EARLIEST_EXIT_SECONDS)
+                self.assertLess(elapsed, LATEST_EXIT_SECONDS)
+                self.assertEqual(session.stderr.lines, [])
+        self.assertLess(widths["Draw"], widths["Checkmate"])
+
+    def test_close_request_ends_the_program_on_either_screen(self):
+        with self.subTest(screen="title"):
+            self.close_and_expect_success(self.start_title_screen())
+        with self.subTest(screen="game"):
+            self.close_and_expect_success(self.start_board())
+
+
+if __name__ == "__main__":
+    unittest.main()

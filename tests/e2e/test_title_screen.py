@@ -1,0 +1,74 @@
+"""The title screen: three red lines of text on an otherwise blank window."""
+
+import sys
+import time
+import unittest
+
+from board_geometry import BLACK, RED, WINDOW_CENTRE, is_pure_red
+from game_test_case import GameTestCase, shows_board
+
+TITLE_LINES = 3
+# Ink is not exactly centred in a text's box, so centres may stray a few pixels.
+CENTRE_TOLERANCE = 10
+MIDDLE_LINE_TOLERANCE = 20
+
+
+def shows_title(frame):
+    return frame.count(is_pure_red) > 0
+
+
+def bands(rows):
+    """Groups sorted row numbers into runs of consecutive rows: [(first, last + 1), ...]."""
+    runs = []
+    for row in rows:
+        if runs and row == runs[-1][1]:
+            runs[-1][1] = row + 1
+        else:
+            runs.append([row, row + 1])
+    return [tuple(run) for run in runs]
+
+
+class TitleScreenTest(GameTestCase):
+    def test_three_red_lines_centred_on_the_window(self):
+        session = self.start_game()
+        session.wait_for_window()
+        window_time = time.monotonic()
+        frame = session.wait_for_frame(shows_title, "the title texts")
+        title_time = time.monotonic()
+        print(f"start-up: window after {window_time - session.start_time:.2f} s, "
+              f"title texts after {title_time - session.start_time:.2f} s", file=sys.stderr)
+        frame = session.capture(save_as="title_screen")
+
+        self.assertEqual(frame.count(lambda colour: colour not in (RED, BLACK)), 0,
+                         "the title screen holds something besides red text on black")
+        lines = bands(frame.rows_with(is_pure_red))
+        self.assertEqual(len(lines), TITLE_LINES, lines)
+        widths = []
+        for top, bottom in lines:
+            left, _, right, _ = _red_bounds(frame, top, bottom)
+            self.assertAlmostEqual((left + right) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
+            widths.append(right - left)
+        middle_top, middle_bottom = lines[1]
+        self.assertAlmostEqual((middle_top + middle_bottom) / 2, WINDOW_CENTRE,
+                               delta=MIDDLE_LINE_TOLERANCE)
+        # "Press "G" to start" is the shortest text, "Press "C" if in checkmate" the longest.
+        self.assertEqual(widths, sorted(widths), widths)
+        self.close_and_expect_success(session)
+
+    def test_draw_and_checkmate_keys_do_nothing_before_the_game(self):
+        session = self.start_title_screen()
+        session.wait_for_frame(shows_title, "the title texts")
+        for key in ("d", "c"):
+            session.tap_key(key)
+        self.press_until(session, "g", shows_board, "the board")
+        self.assertTrue(session.running())
+        self.close_and_expect_success(session)
+
+
+def _red_bounds(frame, top, bottom):
+    xs = [x for x, _, colour in frame.pixels(0, top, frame.width, bottom) if colour == RED]
+    return min(xs), top, max(xs) + 1, bottom
+
+
+if __name__ == "__main__":
+    unittest.main()

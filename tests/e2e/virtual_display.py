@@ -1,0 +1,52 @@
+"""A private Xvfb server for one test, on a display number no other server holds."""
+
+import os
+import subprocess
+import time
+
+import x11_client
+
+SCREEN_GEOMETRY = "1024x768x24"
+START_TIMEOUT_SECONDS = 30
+POLL_SECONDS = 0.02
+# High numbers, away from desktops and from servers that pick the lowest free number.
+FIRST_DISPLAY = 400
+DISPLAY_RANGE = 500
+
+
+class VirtualDisplay:
+    """An Xvfb server that runs until stop(); `name` is its DISPLAY value, e.g. ":412"."""
+
+    def __init__(self):
+        start = os.getpid() % DISPLAY_RANGE
+        for offset in range(DISPLAY_RANGE):
+            number = FIRST_DISPLAY + (start + offset) % DISPLAY_RANGE
+            if os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            self.name = f":{number}"
+            # Xvfb takes the display's lock file, so a server that loses a race exits at once.
+            self._server = subprocess.Popen(
+                ["Xvfb", self.name, "-screen", "0", SCREEN_GEOMETRY, "-nolisten", "tcp",
+                 "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if self._wait_until_ready():
+                return
+            self.stop()
+        raise RuntimeError("no free display number for Xvfb")
+
+    def _wait_until_ready(self):
+        deadline = time.monotonic() + START_TIMEOUT_SECONDS
+        while time.monotonic() < deadline and self._server.poll() is None:
+            if x11_client.can_connect(self.name):
+                return True
+            time.sleep(POLL_SECONDS)
+        return False
+
+    def stop(self):
+        """Ends the server and waits for it."""
+        if self._server.poll() is None:
+            self._server.terminate()
+            try:
+                self._server.wait(timeout=START_TIMEOUT_SECONDS)
+            except subprocess.TimeoutExpired:
+                self._server.kill()
+                self._server.wait()
