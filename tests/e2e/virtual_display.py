@@ -12,6 +12,8 @@ POLL_SECONDS = 0.02
 # High numbers, away from desktops and from servers that pick the lowest free number.
 FIRST_DISPLAY = 400
 DISPLAY_RANGE = 500
+# A key held while a test waits for the window to react must not repeat.
+AUTOREPEAT_DELAY_MS = 60000
 
 
 class VirtualDisplay:
@@ -27,7 +29,8 @@ class VirtualDisplay:
             # Xvfb takes the display's lock file, so a server that loses a race exits at once.
             self._server = subprocess.Popen(
                 ["Xvfb", self.name, "-screen", "0", SCREEN_GEOMETRY, "-nolisten", "tcp",
-                 "-noreset"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                 "-noreset", "-ardelay", str(AUTOREPEAT_DELAY_MS)],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if self._wait_until_ready():
                 return
             self.stop()
