@@ -5,7 +5,7 @@ import time
 import unittest
 
 from board_geometry import BLACK, RED, WINDOW_CENTRE, is_pure_red
-from game_test_case import GameTestCase, shows_board
+from game_test_case import GAME_KEY, GameTestCase, shows_board
 
 TITLE_LINES = 3
 # Ink is not exactly centred in a text's box, so centres may stray a few pixels.
@@ -45,7 +45,7 @@ class TitleScreenTest(GameTestCase):
         self.assertEqual(len(lines), TITLE_LINES, lines)
         widths = []
         for top, bottom in lines:
-            left, _, right, _ = _red_bounds(frame, top, bottom)
+            left, _, right, _ = frame.bounds(is_pure_red, (0, top, frame.width, bottom))
             self.assertAlmostEqual((left + right) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
             widths.append(right - left)
         middle_top, middle_bottom = lines[1]
@@ -60,14 +60,9 @@ class TitleScreenTest(GameTestCase):
         session.wait_for_frame(shows_title, "the title texts")
         for key in ("d", "c"):
             session.tap_key(key)
-        self.press_until(session, "g", shows_board, "the board")
+        self.press_until(session, GAME_KEY, shows_board, "the board")
         self.assertTrue(session.running())
         self.close_and_expect_success(session)
-
-
-def _red_bounds(frame, top, bottom):
-    xs = [x for x, _, colour in frame.pixels(0, top, frame.width, bottom) if colour == RED]
-    return min(xs), top, max(xs) + 1, bottom
 
 
 if __name__ == "__main__":

@@ -31,10 +31,10 @@ class Frame:
         box = box or (0, 0, self.width, self.height)
         return sum(1 for _, _, colour in self.pixels(*box) if predicate(colour))
 
-    def bounds(self, predicate):
-        """Returns (left, top, right, bottom) around the pixels satisfying predicate, or None."""
-        points = [(x, y) for x, y, colour in self.pixels(0, 0, self.width, self.height)
-                  if predicate(colour)]
+    def bounds(self, predicate, box=None):
+        """(left, top, right, bottom) around the pixels of the box satisfying predicate, or None."""
+        box = box or (0, 0, self.width, self.height)
+        points = [(x, y) for x, y, colour in self.pixels(*box) if predicate(colour)]
         if not points:
             return None
         xs = [x for x, _ in points]
