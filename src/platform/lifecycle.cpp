@@ -3,14 +3,33 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+
 #include "platform/fonts.h"
 
 namespace platform {
+namespace {
+
+constexpr int KEEP_EXISTING = 0;  // setenv's overwrite flag: a setting the user made wins
+
+// SDL 1.2 takes its settings from the environment only.
+void chooseDrivers() {
+  // The window's icon and pointer warps are X11 features. Without a driver named, SDL falls
+  // back from a missing X display to Wayland, whose client library writes its own error line,
+  // and then to an off-screen window nobody can see.
+  setenv("SDL_VIDEODRIVER", "x11", KEEP_EXISTING);
+  // Every frame is drawn in software into one surface; showing it through OpenGL would only
+  // add the GL driver's loading time to start-up (it halves start-up to leave it out).
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", KEEP_EXISTING);
+  setenv("SDL_RENDER_DRIVER", "software", KEEP_EXISTING);
+}
+
+}  // namespace
 
 bool initialise() {
+  chooseDrivers();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) return false;
-  if (TTF_Init() != 0) return false;
-  return true;
+  return TTF_Init() == 0;
 }
 
 void shutdown() {

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// Starts SDL and SDL_ttf; false if either fails (the reason is in lastError()).
+// Starts SDL on the X display and SDL_ttf; false if either fails
+// (the reason is in lastError()).
 bool initialise();
 // Closes the window and every kept font, then ends SDL_ttf and SDL. Safe to call at any point.
 void shutdown();

@@ -18,6 +18,9 @@ void endProgram() {
 }  // namespace
 
 int main() {
+  // A library may end the program with exit() (Xlib does on a lost window); the pieces must go
+  // before the registry they unregister from, which static destruction does not promise.
+  std::atexit(shell::releaseState);
   try {
     shell::startUp(shell::ASSETS_ROOT);
   } catch (const shell::startUpFailure& failure) {

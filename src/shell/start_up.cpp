@@ -14,7 +14,7 @@ constexpr const char* CAPTION = "Chess";
 
 void initialisePlatform() {
   if (!platform::initialise()) {
-    throw startUpFailure("cannot initialise SDL: " + platform::lastError());
+    throw startUpFailure("cannot initialise SDL on the X display: " + platform::lastError());
   }
 }
 
