@@ -5,6 +5,7 @@
 
 #include "platform/image_loading.h"
 #include "platform/lifecycle.h"
+#include "shell/game_state.h"
 #include "shell/start_up_failure.h"
 
 namespace shell {
@@ -49,6 +50,15 @@ std::vector<platform::image> loadPieceImages(const fs::path& folder,
   std::vector<platform::image> images;
   for (const auto& name : names) images.push_back(loadAsset(folder / name));
   return images;
+}
+
+void loadPieceAssets(const fs::path& assetsRoot) {
+  const fs::path blackFolder = pieceFolder(assetsRoot, "black_pieces");
+  const fs::path whiteFolder = pieceFolder(assetsRoot, "white_pieces");
+  blackPiecesDir = listPieceFolder(blackFolder);
+  whitePiecesDir = listPieceFolder(whiteFolder);
+  blackPieces = loadPieceImages(blackFolder, blackPiecesDir);
+  whitePieces = loadPieceImages(whiteFolder, whitePiecesDir);
 }
 
 }  // namespace shell

@@ -25,5 +25,8 @@ std::vector<std::string> listPieceFolder(const std::filesystem::path& folder);
 // Every listed entry of the folder as a picture, in listing order.
 std::vector<platform::image> loadPieceImages(const std::filesystem::path& folder,
                                              const std::vector<std::string>& names);
+// Fills blackPiecesDir, whitePiecesDir, blackPieces and whitePieces from the piece folders under
+// assetsRoot. Both folders are listed before any image is read.
+void loadPieceAssets(const std::filesystem::path& assetsRoot);
 
 }  // namespace shell

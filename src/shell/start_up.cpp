@@ -26,16 +26,6 @@ void openWindowWithIcon(const std::filesystem::path& assetsRoot) {
   window = *opened;
 }
 
-// Both folders are listed before any piece image is read.
-void loadPieceAssets(const std::filesystem::path& assetsRoot) {
-  const auto blackFolder = pieceFolder(assetsRoot, "black_pieces");
-  const auto whiteFolder = pieceFolder(assetsRoot, "white_pieces");
-  blackPiecesDir = listPieceFolder(blackFolder);
-  whitePiecesDir = listPieceFolder(whiteFolder);
-  blackPieces = loadPieceImages(blackFolder, blackPiecesDir);
-  whitePieces = loadPieceImages(whiteFolder, whitePiecesDir);
-}
-
 }  // namespace
 
 void startUp(const std::filesystem::path& assetsRoot) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "shell/game_state.h"
 #include "shell/start_up_failure.h"
 
 namespace shell::testing {
@@ -21,7 +22,10 @@ class AssetLoading : public ::testing::Test {
     fs::remove_all(root_);
     fs::copy(fs::path(CHESS_SOURCE_DIR) / "assets", root_, fs::copy_options::recursive);
   }
-  void TearDown() override { fs::remove_all(root_); }
+  void TearDown() override {
+    fs::remove_all(root_);
+    releaseState();
+  }
 
   fs::path black() const { return pieceFolder(root_, "black_pieces"); }
 
@@ -39,14 +43,23 @@ class AssetLoading : public ::testing::Test {
   fs::path root_;
 };
 
-TEST_F(AssetLoading, AFolderIsListedInNameOrderAndEveryEntryLoads) {
+TEST_F(AssetLoading, FoldersAreListedInNameOrderAndEveryEntryLoads) {
   fs::copy_file(black() / "rook.png", black() / "zebra.png");
-  const auto names = listPieceFolder(black());
-  EXPECT_EQ(names, (std::vector<std::string>{"bishop.png", "king.png", "knight.png", "pawn.png",
-                                             "queen.png", "rook.png", "zebra.png"}));
-  const auto images = loadPieceImages(black(), names);
-  ASSERT_EQ(images.size(), names.size());
-  for (const auto& image : images) EXPECT_FALSE(image.empty());
+  loadPieceAssets(root_);
+  EXPECT_EQ(blackPiecesDir,
+            (std::vector<std::string>{"bishop.png", "king.png", "knight.png", "pawn.png",
+                                      "queen.png", "rook.png", "zebra.png"}));
+  EXPECT_EQ(whitePiecesDir.size(), 6u);
+  ASSERT_EQ(blackPieces.size(), 7u);
+  ASSERT_EQ(whitePieces.size(), 6u);
+  for (const auto& image : blackPieces) EXPECT_FALSE(image.empty());
+  for (const auto& image : whitePieces) EXPECT_FALSE(image.empty());
+}
+
+TEST_F(AssetLoading, BothFoldersAreListedBeforeAnyImageIsRead) {
+  std::ofstream(black() / "notes.txt") << "not a picture";
+  fs::remove_all(pieceFolder(root_, "white_pieces"));
+  EXPECT_NE(failureOf([&] { loadPieceAssets(root_); }).find("white_pieces"), std::string::npos);
 }
 
 TEST_F(AssetLoading, EachBrokenAssetStopsWithAMessageNamingIt) {
