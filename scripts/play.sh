@@ -7,5 +7,5 @@ cd "$root"
 
 scripts/setup.sh
 cmake -S . -B build
-cmake --build build --parallel "$(nproc)"
+cmake --build build --target chess --parallel "$(nproc)"
 exec build/chess
