@@ -1,0 +1,36 @@
+// Script commands turned into the events a window would deliver, each handled by the game
+// screen's own event steps against the module-level game state.
+#pragma once
+
+#include "platform/events.h"
+#include "replay/replayed_input.h"
+#include "replay/script_parser.h"
+
+namespace replay {
+
+class scriptedPlay {
+ public:
+  void play(const pointerCommand& command);
+  void play(const dragCommand& command);
+
+  // A motion event if the pointer moves, then one more for every warp that moves it again.
+  void moveTo(platform::point target);
+  // The pointer moved to the pixel, then the button's own event.
+  void press(platform::point at);
+  void release(platform::point at);
+  // Press on the middle of `from`, move to the middle of `to` in steps no piece can slip
+  // through, release there, and move once more so that the game drops the piece.
+  void drag(pieces::squareIndex from, pieces::squareIndex to);
+
+  platform::point pointer() { return input_.pointerPosition(); }
+
+ private:
+  void deliver(platform::eventKind kind);
+
+  replayedInput input_;
+};
+
+// The pixel a player aims at to grab what stands on the square.
+platform::point centreOf(pieces::squareIndex square);
+
+}  // namespace replay
