@@ -1,0 +1,114 @@
+"""The headless replay writes the very trace that the real window writes for the same events."""
+
+import os
+import subprocess
+import time
+import unittest
+
+from board_dump import find_dumps
+from board_geometry import SQUARES_PER_SIDE, square_centre
+from game_session import HOLD_SECONDS, OBSERVE_TIMEOUT_SECONDS
+from game_test_case import GameTestCase
+
+SCRIPT = """\
+# White's pawn two squares forward
+drag e2 e4
+# Black's pawn three squares: refused, black is still to move
+drag e7 e4
+drag e7 e5
+# White's knight let go on the left edge: by then the game has pushed the pointer back
+# inward, and the warp's own motion was the last one read, so the knight lands on a3
+down 112 562
+move 110 560
+move 0 420
+up 0 420
+move 40 420
+"""
+DROPS = 4
+
+# How the replay walks a drag; the window must be given the same pointer path.
+MIN_DRAG_STEPS = 4
+MAX_DRAG_STEP = 25
+DROP_NUDGE = (1, 0)
+BUTTON_ACTIONS = {"down": ["press"], "move": [], "up": ["release"]}
+
+
+def replay_program():
+    """The chess-replay binary under test, handed in by CTest."""
+    return os.environ["CHESS_REPLAY_PROGRAM"]
+
+
+def replayed_trace(script):
+    """The replay's standard output for the script, which must be well formed."""
+    result = subprocess.run([replay_program()], input=script, capture_output=True, text=True,
+                            timeout=OBSERVE_TIMEOUT_SECONDS, check=True)
+    return result.stdout
+
+
+def square_named(name):
+    """(column, row) of a square name: files a to h left to right, rank r is row 8 - r."""
+    return ord(name[0]) - ord("a"), SQUARES_PER_SIDE - int(name[1])
+
+
+def toward_zero(numerator, denominator):
+    """Whole-number division as C++ does it, rounding toward zero."""
+    quotient = abs(numerator) // denominator
+    return quotient if numerator >= 0 else -quotient
+
+
+def drag_path(start, end):
+    """The pointer positions after the press, up to the release on `end`."""
+    longest = max(abs(end[0] - start[0]), abs(end[1] - start[1]))
+    steps = max(MIN_DRAG_STEPS, -(-longest // MAX_DRAG_STEP))
+    return [(start[0] + toward_zero((end[0] - start[0]) * step, steps),
+             start[1] + toward_zero((end[1] - start[1]) * step, steps))
+            for step in range(1, steps + 1)]
+
+
+def window_actions(line):
+    """What one script line does to the pointer: ("move", x, y), ("press",) or ("release",)."""
+    words = line.split("#")[0].split()
+    if not words:
+        return []
+    name, first, second = words
+    if name == "drag":
+        start, end = (square_centre(*square_named(square)) for square in (first, second))
+        return ([("move", *start), ("press",)]
+                + [("move", *point) for point in drag_path(start, end)]
+                + [("release",), ("move", end[0] + DROP_NUDGE[0], end[1] + DROP_NUDGE[1])])
+    return [("move", int(first), int(second))] + [(action,) for action in BUTTON_ACTIONS[name]]
+
+
+def perform(session, action):
+    """One pointer action, held long enough for a few 60 fps frames to handle its event."""
+    if action[0] == "move":
+        session.move_pointer(*action[1:])
+        time.sleep(HOLD_SECONDS)
+    elif action[0] == "press":
+        session.press_button()
+    else:
+        session.release_button()
+
+
+class ReplayMatchesWindowTest(GameTestCase):
+    def test_the_window_and_the_replay_write_the_same_trace(self):
+        session = self.start_board()
+        script_lines = SCRIPT.splitlines(keepends=True)
+        for number, line in enumerate(script_lines, start=1):
+            expected = replayed_trace("".join(script_lines[:number])).splitlines()
+            for action in window_actions(line):
+                perform(session, action)
+            # The rules write only while dropping, and the dump flushes it all.
+            shown = session.stdout.wait_until(lambda lines: len(lines) >= len(expected))
+            self.assertEqual(shown, expected, f"after script line {number}: {line.strip()}")
+        session.capture(save_as="replay_compared")
+        self.close_and_expect_success(session)
+
+        replayed = replayed_trace(SCRIPT)
+        self.assertTrue(replayed.endswith("\n"))
+        self.assertEqual("\n".join(session.stdout.lines) + "\n", replayed)
+        self.assertEqual(len(find_dumps(session.stdout.lines)), DROPS)
+
+
+if __name__ == "__main__":
+    unittest.main()
