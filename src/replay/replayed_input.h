@@ -16,9 +16,10 @@ class replayedInput : public shell::gameInput {
   // No key is ever down in a replay, so no banner is asked for; there is no window to show it.
   void showBanner(const std::string&) override {}
 
+  // The left button and the pointer as the script leaves them.
   void setButton(bool down) { buttonDown_ = down; }
   void setPointer(platform::point position) { pointer_ = position; }
-  // True once for each warp that moved the pointer since the last call.
+  // True once after a warp has moved the pointer.
   bool takeWarpMotion();
 
  private:

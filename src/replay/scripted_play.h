@@ -10,6 +10,7 @@ namespace replay {
 
 class scriptedPlay {
  public:
+  // Plays one script command as the events a window would deliver for it.
   void play(const pointerCommand& command);
   void play(const dragCommand& command);
 
@@ -18,10 +19,11 @@ class scriptedPlay {
   // The pointer moved to the pixel, then the button's own event.
   void press(platform::point at);
   void release(platform::point at);
-  // Press on the middle of `from`, move to the middle of `to` in steps no piece can slip
-  // through, release there, and move once more so that the game drops the piece.
+  // Press on the middle of `from`, move to the middle of `to` in steps short enough that the
+  // first stays on the lifted piece, release there, and move once more so the game drops it.
   void drag(pieces::squareIndex from, pieces::squareIndex to);
 
+  // Where the replayed pointer stands, after any warp the game asked for.
   platform::point pointer() { return input_.pointerPosition(); }
 
  private:
