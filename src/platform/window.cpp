@@ -15,6 +15,8 @@ std::optional<canvas> openWindow(int width, int height, const std::string& capti
   SDL_WM_SetIcon(icon.surface(), nullptr);
   SDL_Surface* screen = SDL_SetVideoMode(width, height, ANY_DEPTH, SDL_SWSURFACE);
   if (screen == nullptr) return std::nullopt;
+  // A new window's pixels are not guaranteed blank; the title texts are drawn over them.
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
   SDL_WM_SetCaption(caption.c_str(), caption.c_str());
   return canvas(screen);
 }
