@@ -20,7 +20,7 @@ void initialisePlatform() {
 
 // The icon is read before the window opens because SDL 1.2 takes it only then.
 void openWindowWithIcon(const std::filesystem::path& assetsRoot) {
-  icon = loadAsset(iconPath(assetsRoot));
+  icon = loadIcon(assetsRoot);
   auto opened = platform::openWindow(WINDOW_X, WINDOW_Y, CAPTION, icon);
   if (!opened) throw startUpFailure("cannot open the window: " + platform::lastError());
   window = *opened;

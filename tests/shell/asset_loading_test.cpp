@@ -1,8 +1,11 @@
 #include "shell/asset_loading.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
+#include <iterator>
 
 #include "shell/game_state.h"
 #include "shell/start_up_failure.h"
@@ -79,8 +82,55 @@ TEST_F(AssetLoading, EachBrokenAssetStopsWithAMessageNamingIt) {
   EXPECT_NE(failureOf([&] { loadAsset(iconPath(root_)); }).find("icon.png"), std::string::npos);
 }
 
+TEST_F(AssetLoading, AnEntryThatIsNoPictureStopsWithOneMessageNamingIt) {
+  const fs::path pawn = black() / "pawn.png";
+  std::ifstream original(pawn, std::ios::binary);
+  const std::string pngBytes{std::istreambuf_iterator<char>(original), {}};
+  struct spoiltEntry {
+    std::string what;
+    std::function<void(const fs::path&)> make;
+    std::string named;  // what the message must say besides the path
+  };
+  const std::vector<spoiltEntry> entries = {
+      {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "it is a folder"},
+      // Opening a pipe for reading waits for a writer, so it must never reach the decoder.
+      {"a named pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }, "not a regular file"},
+      {"an empty file", [](const fs::path& at) { std::ofstream{at}; }, ""},
+      {"a PNG cut in half",
+       [&](const fs::path& at) {
+         std::ofstream(at, std::ios::binary) << pngBytes.substr(0, pngBytes.size() / 2);
+       },
+       "libpng error"},
+      {"other bytes under a PNG name",
+       [](const fs::path& at) { std::ofstream(at, std::ios::binary) << std::string(4096, '\x7f'); },
+       ""},
+  };
+  for (const auto& entry : entries) {
+    const fs::path file = black() / ("spoilt " + entry.what + ".png");
+    entry.make(file);
+    ::testing::internal::CaptureStderr();
+    const std::string message = failureOf([&] { loadAsset(file); });
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << entry.what;
+    EXPECT_NE(message.find(file.string()), std::string::npos) << entry.what << ": " << message;
+    EXPECT_NE(message.find(entry.named), std::string::npos) << entry.what << ": " << message;
+  }
+}
+
 TEST_F(AssetLoading, TheIconLoads) {
   EXPECT_FALSE(loadAsset(iconPath(root_)).empty());
+}
+
+TEST(WindowIcon, ALargePictureIsShrunkToTheLargestIconEdgeKeepingItsShape) {
+  const std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>> sizes = {
+      {{64, 64}, {64, 64}},       {{ICON_LARGEST_EDGE, 40}, {ICON_LARGEST_EDGE, 40}},
+      {{1000, 1000}, {128, 128}}, {{1000, 500}, {128, 64}},
+      {{300, 600}, {64, 128}},    {{5000, 10}, {128, 1}},
+  };
+  for (const auto& [from, to] : sizes) {
+    const platform::image icon =
+        asWindowIcon(platform::image::blank(from.first, from.second, {0, 255, 0}));
+    EXPECT_EQ(std::pair(icon.width(), icon.height()), to) << from.first << " x " << from.second;
+  }
 }
 
 }  // namespace
