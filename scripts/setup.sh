@@ -16,6 +16,7 @@ libbenchmark-dev
 python3
 xvfb
 xdotool
+desktop-file-utils
 x11-utils
 imagemagick
 clang-format
