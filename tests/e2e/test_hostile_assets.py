@@ -116,6 +116,7 @@ UNREADABLE_ASSETS = {
 
 
 def same_pixels(first, second):
+    """True when both captures hold the same picture."""
     box = (0, 0, first.width, first.height)
     return ((first.width, first.height) == (second.width, second.height)
             and list(first.pixels(*box)) == list(second.pixels(*box)))
