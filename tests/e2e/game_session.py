@@ -1,5 +1,6 @@
 """The real game under its own Xvfb server: start it, drive it, watch it, end it."""
 
+import math
 import os
 import re
 import subprocess
@@ -8,6 +9,7 @@ import time
 
 import window_capture
 import x11_client
+from board_geometry import SQUARE
 from virtual_display import VirtualDisplay
 
 WINDOW_NAME_PATTERN = "^Chess$"
@@ -18,6 +20,9 @@ POLL_SECONDS = 0.05
 HOLD_SECONDS = 0.15
 # Pause between two pointer steps of a drag: a few frames of the 60 fps loop.
 STEP_SECONDS = 0.05
+DRAG_STEPS = 6
+# Pixels the first held motion of a drag moves the pointer along each axis.
+LIFT_NUDGE = 2
 # Variables that would point the program at another display than the private one.
 FOREIGN_DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SDL_VIDEODRIVER")
 
@@ -220,6 +225,33 @@ class GameSession:
             self.move_pointer(x, y)
             time.sleep(STEP_SECONDS)
 
+    def drag_piece(self, start, end, steps=DRAG_STEPS):
+        """Presses at `start`, carries the piece lifted there to `end` in steps and lets go.
+
+        A program that stalls may read several pointer events at once and then sees the button
+        as it is after the last of them; so each step that moves the drawn piece waits until the
+        window shows it moved, and the release follows the last step. The press lifts nothing,
+        the first motion with the button held does: that motion is a short nudge inside the
+        piece, long enough to move it on screen whether it was lifted then or already by the
+        motion before the press.
+        """
+        self.move_pointer(*start)
+        self.press_button()
+        nudge = (start[0] + LIFT_NUDGE, start[1] + LIFT_NUDGE)
+        previous = None
+        for point in [nudge] + steps_between(nudge, end, steps):
+            if point == previous:
+                continue
+            before = self.capture()
+            self.move_pointer(*point)
+            if previous is None or dragged_corner(point) != dragged_corner(previous):
+                self.wait_for_frame(lambda frame: not frame.same_picture(before),
+                                    f"the dragged piece following the pointer to {point}")
+            else:
+                time.sleep(STEP_SECONDS)
+            previous = point
+        self.release_button()
+
     def key_down(self, key):
         self._tool(["xdotool", "keydown", key])
 
@@ -244,6 +276,11 @@ class GameSession:
         if check and result.returncode != 0:
             raise RuntimeError(f"{arguments[0]} failed: {result.stderr.strip()}")
         return result.stdout
+
+
+def dragged_corner(pointer):
+    """Where a dragged piece is drawn: centred on the pointer, fractions dropped toward zero."""
+    return tuple(math.trunc(value - SQUARE / 2) for value in pointer)
 
 
 def steps_between(start, end, count):

@@ -5,12 +5,11 @@ import unittest
 
 from board_dump import find_dumps
 from board_geometry import SQUARE, WINDOW_SIZE, square_centre
-from game_session import steps_between
+from game_session import DRAG_STEPS, steps_between
 from game_test_case import GameTestCase
 from square_pictures import shows
 from starting_position import STARTING_POSITION
 
-DRAG_STEPS = 6
 PAWN_FROM = (4, 6)
 PAWN_TO = (4, 4)
 # Grid lines lie inside no resting piece's rectangle.
@@ -30,12 +29,8 @@ class DragAndDropTest(GameTestCase):
     def drag_pawn_two_squares(self, session):
         """Drags the white pawn from (4, 6) to (4, 4) and lets go; the dump is not yet due."""
         start, end = square_centre(*PAWN_FROM), square_centre(*PAWN_TO)
-        session.move_pointer(*start)
-        session.press_button()
-        session.move_through(steps_between(start, end, DRAG_STEPS))
-        session.wait_for_frame(lambda frame: shows(frame, None, *PAWN_FROM),
-                               "the pawn lifted off its square")
-        session.release_button()
+        session.drag_piece(start, end)
+        self.assertTrue(shows(session.capture(), None, *PAWN_FROM), "the pawn was not lifted")
         return end
 
     def test_drop_snaps_the_pawn_and_writes_the_board_dump(self):

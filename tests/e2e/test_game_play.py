@@ -5,12 +5,10 @@ import unittest
 
 from board_dump import find_dumps
 from board_geometry import square_centre
-from game_session import steps_between
 from game_test_case import GameTestCase
 from square_pictures import shows
 from starting_position import STARTING_POSITION
 
-DRAG_STEPS = 6
 FILES = "abcdefgh"
 
 
@@ -32,10 +30,7 @@ class Game:
         """Drags from one square to another and returns the trace lines the drop wrote."""
         lines_before = len(self.session.stdout.lines)
         start, end = square_centre(*square(origin)), square_centre(*square(destination))
-        self.session.move_pointer(*start)
-        self.session.press_button()
-        self.session.move_through(steps_between(start, end, DRAG_STEPS))
-        self.session.release_button()
+        self.session.drag_piece(start, end)
         # The drop happens at the first motion with the button up.
         self.session.move_pointer(end[0] + 2, end[1] + 2)
         expected = self.dumps_seen + 1

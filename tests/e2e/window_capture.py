@@ -15,6 +15,10 @@ class Frame:
         self._rgb = rgb_bytes
         self._ppm = ppm_bytes
 
+    def same_picture(self, other):
+        """True when both captures hold exactly the same pixels."""
+        return (self.width, self.height, self._rgb) == (other.width, other.height, other._rgb)
+
     def pixel(self, x, y):
         """Returns the colour at window pixel (x, y)."""
         offset = 3 * (y * self.width + x)
