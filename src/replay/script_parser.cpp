@@ -1,12 +1,11 @@
 #include "replay/script_parser.h"
 
-#include <array>
 #include <charconv>
 #include <stdexcept>
-#include <utility>
 #include <vector>
 
 #include "pieces/square_math.h"
+#include "replay/script_words.h"
 
 namespace replay {
 namespace {
@@ -16,17 +15,8 @@ constexpr std::string_view BLANKS = " \t\r\v\f";
 constexpr std::size_t WORDS_PER_COMMAND = 3;  // the command's name and two arguments
 constexpr int LAST_PIXEL = pieces::WINDOW_EDGE - 1;
 
-constexpr std::string_view DRAG = "drag";
 constexpr std::string_view DRAG_USAGE = "FROM TO";
 constexpr std::string_view POINTER_USAGE = "X Y";
-constexpr std::array<std::pair<std::string_view, pointerAction>, 3> POINTER_COMMANDS{{
-    {"down", pointerAction::down},
-    {"move", pointerAction::move},
-    {"up", pointerAction::up},
-}};
-
-constexpr char FIRST_FILE = 'a';
-constexpr char FIRST_RANK = '1';
 constexpr std::size_t SQUARE_NAME_LENGTH = 2;
 
 // Thrown by the helpers below and turned into a parseError at the line's top.

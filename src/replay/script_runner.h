@@ -2,12 +2,21 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string_view>
+
+#include "replay/script_parser.h"
+#include "replay/scripted_play.h"
 
 namespace replay {
 
 constexpr int SCRIPT_PLAYED = 0;
 constexpr int MALFORMED_SCRIPT = 2;
+
+// Plays one script line through `player`; a malformed line plays nothing and is returned as
+// the error it is. lineNumber only names the line in the error.
+std::optional<parseError> playLine(scriptedPlay& player, std::string_view line, int lineNumber);
 
 // Plays every line of the script, the rules writing their trace as in the game. At the first
 // malformed line it stops, flushes the trace, writes one line naming the line and the problem

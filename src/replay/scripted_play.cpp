@@ -82,9 +82,15 @@ void scriptedPlay::drag(pieces::squareIndex from, pieces::squareIndex to) {
 // The window system queues a warp's motion behind the event being handled, and the game
 // reads the button afresh when it gets to it; a warp may lead to another.
 void scriptedPlay::deliver(platform::eventKind kind) {
+  handle(kind);
+  while (input_.takeWarpMotion()) handle(platform::eventKind::mouseMotion);
+}
+
+void scriptedPlay::handle(platform::eventKind kind) {
+  const auto& selected = pieces::abstractPiece::pieceSelected;
+  const pieces::abstractPiece* held = selected.empty() ? nullptr : selected.front();
   shell::handleGameEvent({kind}, input_);
-  while (input_.takeWarpMotion())
-    shell::handleGameEvent({platform::eventKind::mouseMotion}, input_);
+  if (held != nullptr && selected.empty() && dropObserver_) dropObserver_(*held);
 }
 
 }  // namespace replay

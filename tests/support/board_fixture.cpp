@@ -159,7 +159,7 @@ void boardFixture::settle() {
   abstractPiece::checkKingSafety(0, 1);
 }
 
-ruleState boardFixture::state() const {
+ruleState stateOf(const boardGrid& chessBoard, const std::vector<const abstractPiece*>& created) {
   ruleState result{chessBoard,
                    {},
                    abstractPiece::amountOfPieces,
@@ -168,8 +168,8 @@ ruleState boardFixture::state() const {
                    abstractPiece::whiteTurn,
                    abstractPiece::whiteAttackBoard,
                    abstractPiece::blackAttackBoard};
-  for (const auto& owned : owned_) {
-    const abstractPiece& p = *owned;
+  for (const abstractPiece* piece : created) {
+    const abstractPiece& p = *piece;
     int firstMove = -1;
     int inCheck = -1;
     if (p.isKind(pieceKind::pawn)) firstMove = static_cast<const pawn&>(p).firstMove;
@@ -181,6 +181,19 @@ ruleState boardFixture::state() const {
                              p.possibleMove, firstMove, inCheck});
   }
   return result;
+}
+
+ruleState withoutListOf(ruleState state, const abstractPiece* piece) {
+  for (pieceRecord& record : state.pieces) {
+    if (record.piece == piece) record.possibleMove.clear();
+  }
+  return state;
+}
+
+ruleState boardFixture::state() const {
+  std::vector<const abstractPiece*> created;
+  for (const auto& owned : owned_) created.push_back(owned.get());
+  return stateOf(chessBoard, created);
 }
 
 void boardFixture::restore(const ruleState& saved) {

@@ -54,6 +54,12 @@ struct ruleState {
   friend bool operator==(const ruleState&, const ruleState&) = default;
 };
 
+// The rule state of a game: its board, the given pieces (every piece created, captured ones
+// included) and the shared state.
+ruleState stateOf(const boardGrid& chessBoard, const std::vector<const abstractPiece*>& created);
+// The state with one piece's move list left out, as a pick-up may regenerate it.
+ruleState withoutListOf(ruleState state, const abstractPiece* piece);
+
 // Readable failure messages: one line per field that a drop can change.
 void PrintTo(const ruleState& state, std::ostream* out);
 

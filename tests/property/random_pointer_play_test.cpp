@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+
+#include "board_fixture.h"
+#include "drop_checks.h"
+#include "pieces/piece_kinds.h"
+#include "pieces/trace.h"
+#include "random_pointer.h"
+#include "replay/headless_game.h"
+#include "replay/script_runner.h"
+#include "shell/game_state.h"
+
+namespace property {
+namespace {
+
+using pieces::abstractPiece;
+using pieces::testing::ruleState;
+
+// A game is started afresh after this many drops, or sooner when it can go no further.
+constexpr unsigned long DROPS_PER_GAME = 400;
+// So many drops in a row without a move: every listed move is taken back, or none is left.
+constexpr unsigned long DROPS_WITHOUT_MOVE = 150;
+constexpr unsigned long CI_DROPS = 100000;
+
+unsigned long settingOr(const char* name, unsigned long fallback) {
+  const char* text = std::getenv(name);
+  return text != nullptr ? std::strtoul(text, nullptr, 10) : fallback;
+}
+
+// Every piece the game created, the captured ones included, in drawing order.
+std::vector<const abstractPiece*> createdPieces() {
+  std::vector<const abstractPiece*> created(shell::bbackrank.begin(), shell::bbackrank.end());
+  for (const auto& [name, pawn] : shell::bpawns) created.push_back(pawn.get());
+  created.insert(created.end(), shell::wbackrank.begin(), shell::wbackrank.end());
+  for (const auto& [name, pawn] : shell::wpawns) created.push_back(pawn.get());
+  return created;
+}
+
+ruleState gameState() {
+  return pieces::testing::stateOf(shell::chessBoard, createdPieces());
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+bool sideToMoveHasNoListedMove() {
+  for (const abstractPiece* piece : abstractPiece::amountOfPieces) {
+    if (piece->isWhite == abstractPiece::whiteToMove() && !piece->possibleMove.empty()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct tally {
+  unsigned long drops = 0;
+  unsigned long moves = 0;
+  unsigned long captures = 0;
+  unsigned long checks = 0;
+  unsigned long takeBacks = 0;
+  unsigned long games = 0;
+  unsigned long gamesWithoutMoves = 0;
+};
+
+// One game from the starting position; every drop is checked as it happens.
+class checkedGame {
+ public:
+  explicit checkedGame(tally& counts) : counts_(counts), before_(gameState()) {
+    pieces::setTraceStream(&trace_);
+    player_.observeDrops([this](const abstractPiece& dropped) { check(dropped); });
+  }
+  ~checkedGame() { pieces::setTraceStream(nullptr); }
+  checkedGame(const checkedGame&) = delete;
+  checkedGame& operator=(const checkedGame&) = delete;
+
+  // Plays one script line, keeping it for the replay script.
+  void play(const std::string& line) {
+    script_.push_back(line);
+    if (const auto error = replay::playLine(player_, line, static_cast<int>(script_.size()))) {
+      problems_.push_back("the script line \"" + line + "\" is refused: " + error->problem);
+    }
+  }
+
+  const std::vector<std::string>& problems() const { return problems_; }
+  const std::vector<std::string>& script() const { return script_; }
+  unsigned long drops() const { return drops_; }
+  bool stuck() const {
+    return dropsSinceMove_ >= DROPS_WITHOUT_MOVE ||
+           (abstractPiece::whiteTurn > 0 && sideToMoveHasNoListedMove());
+  }
+
+ private:
+  void check(const abstractPiece& dropped) {
+    const ruleState after = gameState();
+    const std::vector<std::string> trace = linesOf(trace_.str());
+    if (problems_.empty()) {
+      problems_ = dropProblems(before_, after, dropped, trace);
+      if (!problems_.empty())
+        problems_.insert(problems_.begin(), "drop " + std::to_string(drops_ + 1) + " of the game");
+    }
+    count(after, trace);
+    trace_.str("");
+    before_ = after;
+  }
+
+  void count(const ruleState& after, const std::vector<std::string>& trace) {
+    ++drops_;
+    ++counts_.drops;
+    ++dropsSinceMove_;
+    if (after.whiteTurn != before_.whiteTurn) {
+      dropsSinceMove_ = 0;
+      ++counts_.moves;
+      if (after.amountOfPieces.size() < before_.amountOfPieces.size()) ++counts_.captures;
+      if (const pieces::king* k = pieces::findKing(abstractPiece::whiteToMove()); k && k->inCheck) {
+        ++counts_.checks;
+      }
+    } else if (std::find(trace.begin(), trace.end(), "valid move") != trace.end()) {
+      ++counts_.takeBacks;
+    }
+  }
+
+  tally& counts_;
+  const replay::headlessGame game_;
+  replay::scriptedPlay player_;
+  std::ostringstream trace_;
+  ruleState before_;
+  std::vector<std::string> script_;
+  std::vector<std::string> problems_;
+  unsigned long drops_ = 0;
+  unsigned long dropsSinceMove_ = 0;
+};
+
+// Writes the game's commands as a script for chess-replay and returns its path.
+std::filesystem::path writeReplay(const std::vector<std::string>& script, unsigned long seed,
+                                  unsigned long game) {
+  const std::filesystem::path path = std::filesystem::absolute(
+      "random_pointer_play_" + std::to_string(seed) + "_" + std::to_string(game) + ".replay");
+  std::ofstream out(path);
+  out << "# seed " << seed << ", game " << game << "\n";
+  for (const std::string& line : script) out << line << "\n";
+  return path;
+}
+
+std::string joined(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& problem : problems) text += "\n  " + problem;
+  return text;
+}
+
+TEST(RandomPointerPlay, EveryDropThroughTheEventStepsLeavesTheRulesSound) {
+  const unsigned long seed = settingOr("CHESS_RANDOM_SEED", std::random_device{}());
+  const unsigned long drops = settingOr("CHESS_RANDOM_DROPS", CI_DROPS);
+  SCOPED_TRACE("seed " + std::to_string(seed) + " (CHESS_RANDOM_SEED replays it)");
+  randomPointer random(seed);
+  tally counts;
+  while (counts.drops < drops) {
+    ++counts.games;
+    checkedGame game(counts);
+    while (game.drops() < DROPS_PER_GAME && counts.drops < drops && !game.stuck()) {
+      for (const std::string& line : random.nextGesture()) game.play(line);
+      if (!game.problems().empty()) {
+        FAIL() << joined(game.problems()) << "\nthe game's commands: chess-replay < "
+               << writeReplay(game.script(), seed, counts.games).string();
+      }
+    }
+    if (game.stuck()) ++counts.gamesWithoutMoves;
+  }
+  std::cout << "seed " << seed << ": " << counts.drops << " drops in " << counts.games << " games ("
+            << counts.gamesWithoutMoves << " ended without a move left), " << counts.moves
+            << " moves, " << counts.captures << " captures, " << counts.checks << " checks, "
+            << counts.takeBacks << " listed moves taken back\n";
+}
+
+}  // namespace
+}  // namespace property
