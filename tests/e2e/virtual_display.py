@@ -27,9 +27,12 @@ class VirtualDisplay:
                 continue
             self.name = f":{number}"
             # Xvfb takes the display's lock file, so a server that loses a race exits at once.
+            # It ends with the test process, even one killed at a time-out, and so does the
+            # game, which loses its display.
             self._server = subprocess.Popen(
-                ["Xvfb", self.name, "-screen", "0", SCREEN_GEOMETRY, "-nolisten", "tcp",
-                 "-noreset", "-ardelay", str(AUTOREPEAT_DELAY_MS)],
+                ["setpriv", "--pdeathsig", "TERM", "Xvfb", self.name, "-screen", "0",
+                 SCREEN_GEOMETRY, "-nolisten", "tcp", "-noreset",
+                 "-ardelay", str(AUTOREPEAT_DELAY_MS)],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             if self._wait_until_ready():
                 return
