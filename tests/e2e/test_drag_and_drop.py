@@ -71,7 +71,8 @@ class DragAndDropTest(GameTestCase):
         middle = square_centre(4, 3)
         # Paths run over empty squares, black pieces or a grid line, so nothing is picked up.
         cases = {
-            "right": (middle, (WINDOW_SIZE - EDGE, middle[1]), (WINDOW_SIZE - EDGE - PUSH_BACK, middle[1])),
+            "right": (middle, (WINDOW_SIZE - EDGE, middle[1]),
+                      (WINDOW_SIZE - EDGE - PUSH_BACK, middle[1])),
             "left": (middle, (EDGE, middle[1]), (EDGE + PUSH_BACK, middle[1])),
             "top": (middle, (middle[0], EDGE), (middle[0], EDGE + PUSH_BACK)),
             "bottom": ((GRID_LINE_X, middle[1]), (GRID_LINE_X, WINDOW_SIZE - EDGE),
