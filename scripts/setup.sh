@@ -20,6 +20,8 @@ desktop-file-utils
 x11-utils
 imagemagick
 clang-format
+clang
+libclang-rt-14-dev
 "
 
 missing=""
