@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -52,6 +53,31 @@ void copyNearest(SDL_Surface* source, SDL_Surface* target) {
   SDL_UnlockSurface(source);
 }
 
+struct span {
+  int begin;
+  int end;
+};
+
+// The part of [start, start + length) that lies inside [clipStart, clipStart + clipLength).
+span clipped(int start, int length, int clipStart, int clipLength) {
+  return {std::max(start, clipStart), std::min(start + length, clipStart + clipLength)};
+}
+
+// Fills the area, cut to the surface's clip rectangle as SDL's own fill does, one row at a time.
+void fillFourByteRows(SDL_Surface* target, const SDL_Rect& area, Uint32 value) {
+  const SDL_Rect& clip = target->clip_rect;
+  const span across = clipped(area.x, area.w, clip.x, clip.w);
+  const span down = clipped(area.y, area.h, clip.y, clip.h);
+  if (across.begin >= across.end) return;
+  SDL_LockSurface(target);
+  auto* rows = static_cast<std::uint8_t*>(target->pixels);
+  for (int row = down.begin; row < down.end; ++row) {
+    auto* first = reinterpret_cast<std::uint32_t*>(rows + row * target->pitch) + across.begin;
+    std::fill_n(first, across.end - across.begin, value);
+  }
+  SDL_UnlockSurface(target);
+}
+
 }  // namespace
 
 image image::adopt(SDL_Surface* surface) {
@@ -94,7 +120,15 @@ canvas canvas::offscreen(int width, int height) {
 void canvas::fill(int left, int top, int width, int height, colour c) {
   SDL_Rect area{static_cast<Sint16>(left), static_cast<Sint16>(top), static_cast<Uint16>(width),
                 static_cast<Uint16>(height)};
-  SDL_FillRect(target_, &area, SDL_MapRGB(target_->format, c.red, c.green, c.blue));
+  const Uint32 value = SDL_MapRGB(target_->format, c.red, c.green, c.blue);
+  // SDL's fill costs about 5 us per call on a rectangle the size of a square, a sixth of its
+  // whole-window fill: the 64 squares were two thirds of the board's drawing time. Plain row
+  // writes do the same in a fraction of that (bench/frame_bench).
+  if (target_->format->BytesPerPixel == sizeof(std::uint32_t)) {
+    fillFourByteRows(target_, area, value);
+  } else {
+    SDL_FillRect(target_, &area, value);
+  }
 }
 
 void canvas::blit(const image& picture, int x, int y) {

@@ -1,0 +1,49 @@
+"""A frame that changes nothing is not sent to the screen again, yet the window never shows a
+stale picture: when another window has lain over it, it is drawn again at once."""
+
+import time
+import unittest
+
+from board_geometry import WINDOW_SIZE, is_pure_red
+from covering_window import covered
+from game_test_case import GAME_KEY, GameTestCase, shows_board
+
+GREEN = (0, 255, 0)
+# Long enough for several frames of the game to pass while it is covered.
+COVERED_SECONDS = 0.5
+
+
+def shows_title(frame):
+    return frame.count(is_pure_red) > 0
+
+
+def holds_green(frame):
+    return frame.count(lambda colour: colour == GREEN) > 0
+
+
+class RedrawTest(GameTestCase):
+    def uncover_and_expect(self, session, predicate, description):
+        """Covers the whole window for a while, then waits for the picture to come back."""
+        left, top = session.origin
+        with covered(session.display.name, left, top, WINDOW_SIZE, WINDOW_SIZE):
+            time.sleep(COVERED_SECONDS)
+        return session.wait_for_frame(lambda frame: predicate(frame) and not holds_green(frame),
+                                      description)
+
+    def test_title_and_board_come_back_after_being_covered(self):
+        session = self.start_title_screen()
+        before = session.wait_for_frame(shows_title, "the title texts")
+        after = self.uncover_and_expect(session, shows_title, "the title texts again")
+        self.assertTrue(after.same_picture(before))
+
+        self.press_until(session, GAME_KEY, shows_board, "the board")
+        time.sleep(COVERED_SECONDS)
+        before = session.capture()
+        after = self.uncover_and_expect(session, shows_board, "the board again")
+        session.capture(save_as="board_after_covering")
+        self.assertTrue(after.same_picture(before))
+        self.close_and_expect_success(session)
+
+
+if __name__ == "__main__":
+    unittest.main()
