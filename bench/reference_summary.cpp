@@ -7,6 +7,8 @@ namespace bench {
 namespace {
 
 constexpr double MICROSECONDS = 1e6;
+constexpr int REPETITIONS = 15;
+constexpr double SECONDS_PER_REPETITION = 0.2;
 constexpr int NAME_WIDTH = 22;
 constexpr int COLUMN_WIDTH = 14;
 
@@ -63,6 +65,20 @@ void referenceSummary::Finalize() {
         << '\n';
   }
   out.flags(flags);
+}
+
+void repeated(benchmark::internal::Benchmark* b) {
+  b->Repetitions(REPETITIONS)
+      ->ReportAggregatesOnly(true)
+      ->MinTime(SECONDS_PER_REPETITION)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+int runWithSummary(double goalSeconds) {
+  referenceSummary summary(goalSeconds);
+  benchmark::RunSpecifiedBenchmarks(&summary);
+  benchmark::Shutdown();
+  return summary.anyErrors() ? 1 : 0;
 }
 
 }  // namespace bench

@@ -40,4 +40,11 @@ class referenceSummary : public benchmark::ConsoleReporter {
   std::vector<median> figures_;
 };
 
+// Runs a benchmark in 15 repetitions of at least 0.2 s, reported as aggregates in microseconds,
+// so that the summary has a median of each.
+void repeated(benchmark::internal::Benchmark* b);
+// Runs every registered benchmark through the summary and shuts Google Benchmark down; the exit
+// status: 1 if any benchmark stopped with an error, 0 otherwise.
+int runWithSummary(double goalSeconds);
+
 }  // namespace bench

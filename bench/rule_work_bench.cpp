@@ -23,8 +23,6 @@ constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60;
 constexpr double GOAL_SHARE_OF_FRAME = 0.002;
 constexpr double GOAL_SECONDS = GOAL_SHARE_OF_FRAME * FRAME_BUDGET_SECONDS;  // about 33 us
 constexpr double PERCENT = 100;
-constexpr int REPETITIONS = 15;
-constexpr double SECONDS_PER_REPETITION = 0.2;
 
 // 1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. Nc3 Nf6 5. d3, all 32 pieces still on the board.
 constexpr drawnBoard MIDDLE_GAME{
@@ -163,18 +161,12 @@ void fillOfTheWindow(benchmark::State& state) {
   }
 }
 
-void repeated(benchmark::internal::Benchmark* b) {
-  b->Repetitions(REPETITIONS)
-      ->ReportAggregatesOnly(true)
-      ->MinTime(SECONDS_PER_REPETITION)
-      ->Unit(benchmark::kMicrosecond);
-}
-
 void registerBenchmarks() {
-  repeated(benchmark::RegisterBenchmark("reference/board_copy", copyOfTheBoard));
-  repeated(benchmark::RegisterBenchmark("reference/window_fill", fillOfTheWindow));
+  bench::repeated(benchmark::RegisterBenchmark("reference/board_copy", copyOfTheBoard));
+  bench::repeated(benchmark::RegisterBenchmark("reference/window_fill", fillOfTheWindow));
   for (const dropCase& drop : DROPS) {
-    repeated(benchmark::RegisterBenchmark(drop.name, ruleWorkOfOneDrop, drop)->UseManualTime());
+    bench::repeated(
+        benchmark::RegisterBenchmark(drop.name, ruleWorkOfOneDrop, drop)->UseManualTime());
   }
 }
 
@@ -184,8 +176,5 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   registerBenchmarks();
-  bench::referenceSummary summary(GOAL_SECONDS);
-  benchmark::RunSpecifiedBenchmarks(&summary);
-  benchmark::Shutdown();
-  return summary.anyErrors() ? 1 : 0;
+  return bench::runWithSummary(GOAL_SECONDS);
 }
