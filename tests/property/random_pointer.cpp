@@ -16,6 +16,9 @@ constexpr int LAST_PIXEL = pieces::WINDOW_EDGE - 1;
 // The band along the edges from which the game pushes a dragging pointer back.
 constexpr int MARGIN = pieces::SIZE / 6;
 constexpr int PIXEL_KINDS = 8;
+// A square's first and last pixels are each drawn once in this many.
+constexpr int SQUARE_EDGE_ONE_IN = 10;
+constexpr int ALL = 100;  // percent
 
 // Shares of the gestures; the rest are single events.
 constexpr int AIMED_DRAG_PERCENT = 75;
@@ -49,7 +52,7 @@ int randomPointer::below(int bound) {
 }
 
 bool randomPointer::chance(int percent) {
-  return below(100) < percent;
+  return below(ALL) < percent;
 }
 
 int randomPointer::pixel() {
@@ -61,7 +64,7 @@ int randomPointer::pixel() {
     case 2:
       return LAST_PIXEL - below(MARGIN);
     case 3:
-      return chance(50) ? MARGIN : pieces::WINDOW_EDGE - MARGIN;
+      return chance(ALL / 2) ? MARGIN : pieces::WINDOW_EDGE - MARGIN;
     default:
       return below(pieces::WINDOW_EDGE);
   }
@@ -69,7 +72,7 @@ int randomPointer::pixel() {
 
 int randomPointer::pixelOfSquare(int index) {
   const int first = pieces::SIZE * index;
-  switch (below(10)) {
+  switch (below(SQUARE_EDGE_ONE_IN)) {
     case 0:
       return first;
     case 1:
@@ -80,7 +83,7 @@ int randomPointer::pixelOfSquare(int index) {
 }
 
 std::vector<std::string> randomPointer::nextGesture() {
-  const int pick = below(100);
+  const int pick = below(ALL);
   if (pick < AIMED_DRAG_PERCENT) return aimedDrag();
   if (pick < AIMED_DRAG_PERCENT + WILD_DRAG_PERCENT) return wildDrag();
   return singleEvent();
