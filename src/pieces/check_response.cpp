@@ -1,7 +1,6 @@
 #include "check_response.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "rule_snapshot.h"
 #include "square_math.h"
@@ -38,19 +37,12 @@ const abstractPiece* pieceToBeCaptured(const abstractPiece& mover, squareIndex d
   return nullptr;
 }
 
-bool kingsTouch() {
-  const king* white = findKing(true);
-  const king* black = findKing(false);
-  return white != nullptr && black != nullptr && std::abs(white->index_x - black->index_x) <= 1 &&
-         std::abs(white->index_y - black->index_y) <= 1;
-}
-
 bool leavesOwnKingAttacked(const abstractPiece& mover, squareIndex dropSquare) {
   const abstractPiece* captured = pieceToBeCaptured(mover, dropSquare);
   for (const abstractPiece* checker : checkersOf(mover.isWhite)) {
     if (checker != captured) return true;
   }
-  return kingsTouch();
+  return false;
 }
 
 void respondToDoubleCheck(const boardGrid& chessBoard, king& defender) {

@@ -19,14 +19,6 @@ std::string squareName(int column, int row) {
   return {static_cast<char>('a' + column), static_cast<char>('0' + ROWS - row)};
 }
 
-// The state with the mover's list left out: a pick-up may regenerate it.
-ruleState withoutList(ruleState state, const abstractPiece* mover) {
-  for (pieceRecord& record : state.pieces) {
-    if (record.piece == mover) record.possibleMove.clear();
-  }
-  return state;
-}
-
 class randomDrops {
  public:
   explicit randomDrops(unsigned long seed) : random_(seed) {}
@@ -91,7 +83,7 @@ TEST(RandomPlay, EveryDropKeepsTheBoardSoundAndNoKingIsLeftAttacked) {
       const std::vector<std::string> problems = boardProblems(game.chessBoard);
       ASSERT_TRUE(problems.empty()) << "drop " << played << ": " << problems.front();
       if (abstractPiece::whiteTurn == before.whiteTurn) {
-        ASSERT_EQ(withoutList(game.state(), mover), withoutList(before, mover))
+        ASSERT_EQ(withoutListOf(game.state(), mover), withoutListOf(before, mover))
             << "drop " << played;
       } else {
         ASSERT_EQ(moverKingProblem(game.chessBoard), "") << "drop " << played;
