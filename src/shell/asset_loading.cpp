@@ -1,11 +1,7 @@
 #include "shell/asset_loading.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <memory>
 #include <system_error>
 
 #include "platform/image_loading.h"
@@ -34,46 +30,6 @@ std::string whyNotARegularFile(const fs::path& file) {
   return "";
 }
 
-// SDL_image lets libpng print its complaints about a broken file on standard error itself.
-// They are held in a scratch file while a file is decoded, so that a failed start still writes
-// one line, which then carries them.
-class heldStandardError {
- public:
-  heldStandardError() {
-    if (!held_) return;
-    std::fflush(stderr);
-    standardError_ = dup(STDERR_FILENO);
-    if (standardError_ >= 0) dup2(fileno(held_.get()), STDERR_FILENO);
-  }
-  ~heldStandardError() { giveBack(); }
-  heldStandardError(const heldStandardError&) = delete;
-  heldStandardError& operator=(const heldStandardError&) = delete;
-
-  // Puts standard error back and returns the last line written to it meanwhile.
-  std::string giveBack() {
-    if (standardError_ < 0) return "";
-    std::fflush(stderr);
-    dup2(standardError_, STDERR_FILENO);
-    close(standardError_);
-    standardError_ = -1;
-    return lastLine();
-  }
-
- private:
-  std::string lastLine() {
-    std::string text;
-    std::rewind(held_.get());
-    for (int c = std::fgetc(held_.get()); c != EOF; c = std::fgetc(held_.get())) {
-      text.push_back(static_cast<char>(c));
-    }
-    while (!text.empty() && text.back() == '\n') text.pop_back();
-    return text.substr(text.find_last_of('\n') + 1);
-  }
-
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> held_{std::tmpfile(), &std::fclose};
-  int standardError_ = -1;
-};
-
 }  // namespace
 
 fs::path iconPath(const fs::path& assetsRoot) {
@@ -87,13 +43,8 @@ fs::path pieceFolder(const fs::path& assetsRoot, const std::string& colourFolder
 platform::image loadAsset(const fs::path& file) {
   const std::string notARegularFile = whyNotARegularFile(file);
   if (!notARegularFile.empty()) throw unreadableImage(file, notARegularFile);
-  heldStandardError held;
   auto picture = platform::loadImage(file);
-  const std::string printed = held.giveBack();
-  if (!picture) {
-    throw unreadableImage(file,
-                          platform::lastError() + (printed.empty() ? "" : " (" + printed + ")"));
-  }
+  if (!picture) throw unreadableImage(file, platform::lastError());
   return *picture;
 }
 
