@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Renders the piece images and the window icon into assets/ from the filled chess glyphs of
-# DejaVu Sans. Usage: scripts/make_assets.sh [--sheet FILE]   (--sheet also writes a preview of
-# every piece on a white and on a black square). Re-running gives the same files.
+# Renders the piece images and the window icon into assets/, and the menu's larger icons into
+# packaging/icons/, from the filled chess glyphs of DejaVu Sans.
+# Usage: scripts/make_assets.sh [--sheet FILE]   (--sheet also writes a preview of every piece on
+# a white and on a black square). Re-running gives the same files.
 set -euo pipefail
 
 REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 readonly REPO_ROOT
 readonly PIECES_DIR="$REPO_ROOT/assets/pieces"
 readonly ICON_FILE="$REPO_ROOT/assets/icon.png"
+readonly LARGE_ICONS_DIR="$REPO_ROOT/packaging/icons"
 readonly FONT_FAMILY="DejaVu Sans"
 readonly FONT_STYLE="Book"
 
@@ -15,6 +17,8 @@ readonly CELL_SIZE=75
 readonly PIECE_HEIGHT=60 # glyph height in pixels; the outline adds to it
 readonly ICON_SIZE=64
 readonly ICON_HEIGHT=52
+# The menu's larger icons: the window icon drawn at these multiples of its size.
+readonly LARGE_ICON_SCALES=(2 4)
 readonly OUTLINE_WIDTH=2 # pixels of edge colour around every piece
 # Drawn this many times larger and scaled down, so the hard-edged masks become smooth edges.
 readonly SUPERSAMPLE=8
@@ -82,13 +86,15 @@ outline_mask() {
 
 # Writes to $6 an RGBA PNG of $3 x $3 pixels: glyph $2 of font $1, $4 pixels high, in body colour
 # $7 edged with colour $8, which also shows through the glyph's holes. $5 is a scratch folder.
+# $9, if given, is the edge's width in pixels instead of OUTLINE_WIDTH.
 render_piece() {
   local font=$1 glyph=$2 size=$3 height=$4 work=$5 out=$6 body=$7 edge=$8
+  local outline=${9:-$OUTLINE_WIDTH}
   local canvas=$((size * SUPERSAMPLE))
   local points
   points="$(awk -v h="$((height * SUPERSAMPLE))" -v r="$INK_PER_POINT" 'BEGIN { printf "%d", h / r }')"
   ink_mask "$font" "$glyph" "$canvas" "$work/ink.png" "$points"
-  outline_mask "$work/ink.png" "$work/edge.png" "$((OUTLINE_WIDTH * SUPERSAMPLE))"
+  outline_mask "$work/ink.png" "$work/edge.png" "$((outline * SUPERSAMPLE))"
   convert \
     \( -size "${canvas}x${canvas}" "xc:$edge" "$work/edge.png" -alpha off \
     -compose CopyOpacity -composite \) \
@@ -138,6 +144,13 @@ main() {
   render_side "$font" "$WORK_DIR" black_pieces "$BLACK_BODY" "$BLACK_EDGE"
   render_piece "$font" "${GLYPHS[$ICON_PIECE]}" "$ICON_SIZE" "$ICON_HEIGHT" "$WORK_DIR" \
     "$ICON_FILE" "$BLACK_BODY" "$BLACK_EDGE"
+  mkdir -p "$LARGE_ICONS_DIR"
+  local scale size
+  for scale in "${LARGE_ICON_SCALES[@]}"; do
+    size=$((ICON_SIZE * scale))
+    render_piece "$font" "${GLYPHS[$ICON_PIECE]}" "$size" "$((ICON_HEIGHT * scale))" "$WORK_DIR" \
+      "$LARGE_ICONS_DIR/chess-$size.png" "$BLACK_BODY" "$BLACK_EDGE" "$((OUTLINE_WIDTH * scale))"
+  done
   if [[ -n $sheet ]]; then write_sheet "$sheet" "$WORK_DIR"; fi
 }
 

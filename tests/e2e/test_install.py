@@ -1,5 +1,5 @@
-"""The installed game: its files under a fresh prefix, a valid menu entry, and a start the way
-a menu starts it, from the installed data folder with the repository out of reach."""
+"""The installed game under a fresh prefix: its files, a valid menu entry, and the command on the
+path, which starts the game from any folder and passes its output and exit status through."""
 
 import configparser
 import filecmp
@@ -16,15 +16,23 @@ from game_session import program_path, repository_root
 from game_test_case import GAME_KEY, GameTestCase, shows_board
 from square_pictures import shows
 from starting_position import STARTING_POSITION
+from test_game_endings import shows_banner
 from test_title_screen import shows_title
 
 INSTALL_TIMEOUT_SECONDS = 120
-PROGRAM = os.path.join("bin", "chess")
+LAUNCHER = os.path.join("bin", "chess")
+REPLAY = os.path.join("bin", "chess-replay")
+GAME = os.path.join("libexec", "chess", "chess")
 DATA_FOLDER = os.path.join("share", "chess")
+INSTALLED_ASSETS = os.path.join(DATA_FOLDER, "assets")
+INSTALLED_ICON = os.path.join(INSTALLED_ASSETS, "icon.png")
 MENU_ENTRY = os.path.join("share", "applications", "chess.desktop")
-THEME_ICON_SIZE = 64
-THEME_ICON = os.path.join("share", "icons", "hicolor", f"{THEME_ICON_SIZE}x{THEME_ICON_SIZE}",
-                          "apps", "chess.png")
+METAINFO = os.path.join("share", "metainfo", "org.example.chess.metainfo.xml")
+MANUAL_PAGES = [os.path.join("share", "man", "man6", name)
+                for name in ("chess.6", "chess-replay.6")]
+THEME_ICON_SIZES = (64, 128, 256)
+# Notes for whoever renders the pictures; the game does not read them.
+ASSETS_NOT_INSTALLED = ["README.md"]
 ENTRY_GROUP = "Desktop Entry"
 EXPECTED_ENTRY = {
     "Type": "Application",
@@ -32,6 +40,12 @@ EXPECTED_ENTRY = {
     "Icon": "chess",
     "Categories": "Game;BoardGame;",
 }
+DRAW_KEY = "d"
+FAILURE_STATUS = 1
+
+
+def theme_icon(size):
+    return os.path.join("share", "icons", "hicolor", f"{size}x{size}", "apps", "chess.png")
 
 
 def build_directory():
@@ -61,6 +75,28 @@ def read_menu_entry(path):
     return entry[ENTRY_GROUP]
 
 
+def image_size(path):
+    return subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
+                          text=True, check=True).stdout
+
+
+def play_title_board_and_draw(test, session, capture_prefix):
+    """Title screen, G, the starting position, D: the game ends with status 0 and no error."""
+    session.wait_for_window()
+    session.wait_for_frame(shows_title, "the title texts")
+    session.capture(save_as=f"{capture_prefix}_title_screen")
+    session.focus_window()
+    frame = test.press_until(session, GAME_KEY, shows_board, "the board")
+    session.capture(save_as=f"{capture_prefix}_board")
+    for row, codes in enumerate(STARTING_POSITION):
+        for column, code in enumerate(codes):
+            test.assertTrue(shows(frame, code, column, row), (code, column, row))
+    test.press_until(session, DRAW_KEY, shows_banner, "the Draw banner")
+    session.capture(save_as=f"{capture_prefix}_draw_banner")
+    test.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
+    test.assertEqual(session.stderr.lines, [])
+
+
 class InstallTest(GameTestCase):
     # The start-up failure tests' own check of a stop with one line on stderr.
     assert_failed_start = startup_failures.StartupFailureTest.assert_failed_start
@@ -76,29 +112,33 @@ class InstallTest(GameTestCase):
     def installed(self, relative):
         return os.path.join(self.prefix, relative)
 
-    def start_from_menu_entry(self):
-        """Starts the game as a menu does: the entry's command in the entry's folder."""
-        entry = read_menu_entry(self.installed(MENU_ENTRY))
-        command = shlex.split(entry["Exec"])
-        with mock.patch.dict(os.environ, CHESS_PROGRAM=command[0]):
-            return self.start_game(working_directory=entry["Path"])
+    def empty_folder(self):
+        folder = tempfile.mkdtemp(prefix="chess-elsewhere-")
+        self.addCleanup(shutil.rmtree, folder)
+        return folder
 
-    def test_game_assets_and_icon_land_under_the_prefix(self):
-        self.assertTrue(os.access(self.installed(PROGRAM), os.X_OK))
+    def start_command(self, command):
+        """Starts the command as a user does who types it in a fresh, empty folder."""
+        with mock.patch.dict(os.environ, CHESS_PROGRAM=command):
+            return self.start_game(working_directory=self.empty_folder())
+
+    def test_programs_data_icons_and_pages_land_under_the_prefix(self):
+        for program in (LAUNCHER, REPLAY, GAME):
+            self.assertTrue(os.access(self.installed(program), os.X_OK), program)
         source_assets = os.path.join(repository_root(), "assets")
-        installed_assets = os.path.join(self.installed(DATA_FOLDER), "assets")
-        names = files_under(source_assets)
-        self.assertEqual(files_under(installed_assets), names)
-        _, differing, unreadable = filecmp.cmpfiles(source_assets, installed_assets, names,
-                                                    shallow=False)
+        names = [name for name in files_under(source_assets) if name not in ASSETS_NOT_INSTALLED]
+        self.assertEqual(files_under(self.installed(INSTALLED_ASSETS)), names)
+        _, differing, unreadable = filecmp.cmpfiles(
+            source_assets, self.installed(INSTALLED_ASSETS), names, shallow=False)
         self.assertEqual(differing + unreadable, [])
-        icon = self.installed(THEME_ICON)
-        self.assertTrue(filecmp.cmp(icon, os.path.join(source_assets, "icon.png"), shallow=False))
-        size = subprocess.run(["identify", "-format", "%w %h", icon], capture_output=True,
-                              text=True, check=True).stdout
-        self.assertEqual(size, f"{THEME_ICON_SIZE} {THEME_ICON_SIZE}")
+        for size in THEME_ICON_SIZES:
+            self.assertEqual(image_size(self.installed(theme_icon(size))), f"{size} {size}")
+        self.assertTrue(filecmp.cmp(self.installed(theme_icon(64)),
+                                    os.path.join(source_assets, "icon.png"), shallow=False))
+        for page in MANUAL_PAGES + [METAINFO]:
+            self.assertTrue(os.path.isfile(self.installed(page)), page)
 
-    def test_menu_entry_is_valid_and_names_the_installed_game(self):
+    def test_menu_entry_is_valid_and_starts_the_command(self):
         validator = shutil.which("desktop-file-validate")
         self.assertIsNotNone(validator, "desktop-file-validate (desktop-file-utils) is missing")
         result = subprocess.run([validator, self.installed(MENU_ENTRY)], capture_output=True,
@@ -106,27 +146,27 @@ class InstallTest(GameTestCase):
         self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
         entry = read_menu_entry(self.installed(MENU_ENTRY))
         self.assertEqual({key: entry.get(key) for key in EXPECTED_ENTRY}, EXPECTED_ENTRY)
-        self.assertEqual(shlex.split(entry["Exec"]), [self.installed(PROGRAM)])
-        self.assertEqual(entry["Path"], self.installed(DATA_FOLDER))
-
-    def test_menu_entry_starts_the_game_with_the_installed_assets(self):
-        session = self.start_from_menu_entry()
+        self.assertEqual(shlex.split(entry["Exec"]), [self.installed(LAUNCHER)])
+        session = self.start_command(shlex.split(entry["Exec"])[0])
         session.wait_for_window()
         session.wait_for_frame(shows_title, "the title texts")
-        session.capture(save_as="installed_title_screen")
-        session.focus_window()
-        self.press_until(session, GAME_KEY, shows_board, "the board")
-        frame = session.capture(save_as="installed_board")
-        for row, codes in enumerate(STARTING_POSITION):
-            for column, code in enumerate(codes):
-                self.assertTrue(shows(frame, code, column, row), (code, column, row))
         self.close_and_expect_success(session)
 
-    def test_without_the_installed_assets_the_game_stops(self):
-        data = self.installed(DATA_FOLDER)
-        os.rename(os.path.join(data, "assets"), os.path.join(data, "assets.moved"))
-        session = self.start_from_menu_entry()
+    def test_command_plays_from_an_empty_folder_and_ends_with_status_0(self):
+        session = self.start_command(self.installed(LAUNCHER))
+        play_title_board_and_draw(self, session, "installed")
+
+    def test_command_passes_the_error_line_and_status_1_through(self):
+        os.remove(self.installed(INSTALLED_ICON))
+        session = self.start_command(self.installed(LAUNCHER))
         self.assert_failed_start(session, "icon.png")
+        self.assertEqual(session.wait_for_exit(), FAILURE_STATUS)
+
+    def test_command_without_its_data_folder_stops_with_one_line_and_status_1(self):
+        os.rename(self.installed(DATA_FOLDER), self.installed(DATA_FOLDER) + ".moved")
+        session = self.start_command(self.installed(LAUNCHER))
+        self.assert_failed_start(session, DATA_FOLDER)
+        self.assertEqual(session.wait_for_exit(), FAILURE_STATUS)
 
 
 if __name__ == "__main__":
