@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test in a plain build (build/), in a
-# sanitizer build (build-asan/) and in a fuzz build (build-fuzz/); exits non-zero if any build or
-# test fails.
+# sanitizer build (build-asan/) and in a fuzz build (build-fuzz/), and last builds the Debian
+# package and tests it in a throw-away root; exits non-zero if any build or test fails.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,5 +35,14 @@ build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
 # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded time.
 build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON \
   -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+
+# The Debian package: built, checked, installed, played and purged in a throw-away root.
+echo "== package"
+if tests/package/test_package.sh build-package/captures; then
+  echo "== package: passed"
+else
+  echo "== package: FAILED"
+  failed=1
+fi
 
 exit "$failed"
