@@ -41,9 +41,9 @@ files_of_root() {
     -o -print | LC_ALL=C sort)
 }
 
+# The game reaches the test's X server through the server's abstract socket, which a chroot
+# does not hide, so only /proc is mounted.
 mount -t proc proc "$root/proc"
-mkdir -p "$root/tmp/.X11-unix"
-mount --bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 
 in_root apt-get update -q >/dev/null
 in_root useradd --create-home "$player"

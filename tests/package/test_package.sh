@@ -57,8 +57,7 @@ then
 fi
 
 step "in the throw-away root"
-# That needs /proc and the X server's sockets inside the root: mounted in a private mount
-# namespace, they vanish with it.
+# That needs /proc inside the root: mounted in a private mount namespace, it vanishes with it.
 unshare --mount --propagation private \
   "$here/install_and_purge.sh" "$work/root" "$package" "$captures" "$repository"
 step "passed"
