@@ -45,6 +45,9 @@ files_of_root() {
 # does not hide, so only /proc is mounted.
 mount -t proc proc "$root/proc"
 
+# No service that a package brings starts inside the root (exit code 101: not allowed).
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod +x "$root/usr/sbin/policy-rc.d"
 in_root apt-get update -q >/dev/null
 in_root useradd --create-home "$player"
 in_root su "$player" -s /bin/sh -c "mkdir $empty_folder"
