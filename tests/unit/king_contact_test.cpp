@@ -1,0 +1,259 @@
+// The two kings never end a move side by side, and no king is ever left attacked or captured,
+// whichever list the move came from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board_fixture.h"
+#include "pieces/square_math.h"
+
+namespace pieces::testing {
+namespace {
+
+using points = std::vector<targetPoint>;
+
+constexpr std::size_t DUMP_LINES = 27;
+
+points centres(std::initializer_list<std::string_view> names) {
+  points result;
+  for (std::string_view name : names) result.push_back(centreOf(name));
+  return result;
+}
+
+// The lines written before the board dump.
+std::vector<std::string> ruleLines(const boardFixture& game) {
+  std::vector<std::string> lines = game.traceLines();
+  lines.resize(lines.size() - DUMP_LINES);
+  return lines;
+}
+
+// The position as the other side's commit leaves it, with the kings' lists already made
+// against the fresh attack boards, as a pick-up makes them.
+void settleFor(boardFixture& game, bool whiteToMove) {
+  abstractPiece::whiteTurn = whiteToMove ? 0 : 1;
+  game.settle();
+  game.settle();
+  game.clearTrace();
+}
+
+const char* pinnedLine(bool white) {
+  return white ? "pinned white" : "pinned black";
+}
+
+// A taken-back drop restores everything and writes the exposure line once, followed only by
+// the two checker lists.
+void expectTakenBack(const boardFixture& game, const ruleState& before, bool white,
+                     const std::string& what) {
+  EXPECT_EQ(game.state(), before) << what;
+  const std::vector<std::string> lines = ruleLines(game);
+  ASSERT_GE(lines.size(), 3u) << what;
+  EXPECT_EQ(lines[lines.size() - 3], pinnedLine(white)) << what;
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), pinnedLine(white)), 1) << what;
+}
+
+struct castlingCase {
+  const char* what;
+  drawnBoard board;
+  bool white;
+  const char* kingFrom;
+  const char* kingTo;
+  const char* rookFrom;
+  const char* rookTo;
+};
+
+TEST(KingContact, CastlingBesideTheEnemyKingIsTakenBackExactly) {
+  const std::vector<castlingCase> cases{
+      {"white king side, black king on g2",
+       {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", "p . . . . . . .",
+        ". . . . . . . .", ". . . . . . . .", "P P . . . . k .", "R . . . K . . R"},
+       true,
+       "e1",
+       "g1",
+       "h1",
+       "f1"},
+      {"white queen side, black king on c2",
+       {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . p",
+        ". . . . . . . .", ". . . . . . . .", ". . k . . . P P", "R . . . K . . R"},
+       true,
+       "e1",
+       "c1",
+       "a1",
+       "d1"},
+      {"black king side, white king on g7",
+       {"r . . . k . . r", "p . . . . . K .", ". . . . . . . .", ". . . . . . . .",
+        "P . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+       false,
+       "e8",
+       "g8",
+       "h8",
+       "f8"},
+      {"black queen side, white king on b7",
+       {"r . . . k . . r", "p K . . . . . .", ". . . . . . . .", ". . . . . . . .",
+        ". . . . . . . P", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+       false,
+       "e8",
+       "c8",
+       "a8",
+       "d8"},
+  };
+  for (const castlingCase& c : cases) {
+    boardFixture game(c.board);
+    settleFor(game, c.white);
+    abstractPiece* rookPiece = game.at(c.rookFrom);
+    ASSERT_TRUE(std::count(game.kingOf(c.white)->possibleMove.begin(),
+                           game.kingOf(c.white)->possibleMove.end(), centreOf(c.kingTo)))
+        << c.what;
+    const ruleState before = game.state();
+    game.drag(c.kingFrom, c.kingTo);
+    expectTakenBack(game, before, c.white, c.what);
+    EXPECT_EQ(abstractPiece::whiteToMove(), c.white) << c.what;
+    EXPECT_EQ(game.at(c.rookFrom), rookPiece) << c.what;
+    EXPECT_EQ(game.at(c.rookTo), nullptr) << c.what;
+    EXPECT_EQ(cellAt(game.chessBoard, squareNamed(c.rookTo)), "") << c.what;
+  }
+}
+
+TEST(KingContact, CastlingWithTheEnemyKingTwoSquaresAwayStands) {
+  const std::vector<castlingCase> cases{
+      {"white king side, black king on g3",
+       {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+        ". . . . . . . .", ". . . . . . k .", "P P . . . . . .", "R . . . K . . R"},
+       true,
+       "e1",
+       "g1",
+       "h1",
+       "f1"},
+      {"black queen side, white king on c6",
+       {"r . . . k . . r", ". . . . . . p p", ". . K . . . . .", ". . . . . . . .",
+        ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+       false,
+       "e8",
+       "c8",
+       "a8",
+       "d8"},
+  };
+  for (const castlingCase& c : cases) {
+    boardFixture game(c.board);
+    settleFor(game, c.white);
+    abstractPiece* rookPiece = game.at(c.rookFrom);
+    game.drag(c.kingFrom, c.kingTo);
+    EXPECT_EQ(game.at(c.kingTo), game.kingOf(c.white)) << c.what;
+    EXPECT_EQ(game.at(c.rookTo), rookPiece) << c.what;
+    EXPECT_EQ(abstractPiece::whiteToMove(), !c.white) << c.what;
+    const std::vector<std::string> lines = game.traceLines();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), pinnedLine(c.white)), 0) << c.what;
+  }
+}
+
+// Lists as the commit's rebuild makes the kings' lists: against the attack boards of before
+// it (here all zeros). White is in check by the c2 knight, so a pick-up keeps them.
+constexpr drawnBoard KEPT_LISTS{
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . n k . .",  // a knight beside the black king
+    ". . . K . . . .",  //
+    ". . . . . . . .",  //
+    ". . n . . . . .",  //
+    ". . . . . . . .",  //
+};
+
+TEST(KingContact, AKingMoveFromAListMadeBeforeTheRebuildEndsNeitherBesideTheKingNorAttacked) {
+  struct kingMove {
+    const char* to;
+    bool stands;
+  };
+  const std::vector<kingMove> cases{
+      {"e4", false},  // beside the black king
+      {"e5", false},  // captures the knight standing beside the black king
+      {"c4", false},  // attacked by the e5 knight
+      {"d5", true},
+  };
+  boardFixture game(KEPT_LISTS);
+  abstractPiece::whiteTurn = 0;
+  game.settle();
+  game.clearTrace();
+  ASSERT_EQ(abstractPiece::attackingKingWhite.size(), 1u);
+  ASSERT_EQ(game.kingOf(true)->possibleMove,
+            centres({"e4", "c4", "d3", "d5", "e3", "c3", "c5", "e5"}));
+  const ruleState before = game.state();
+  abstractPiece* knightE5 = game.at("e5");
+  for (const kingMove& c : cases) {
+    game.restore(before);
+    game.clearTrace();
+    game.drag("d4", c.to);
+    if (c.stands) {
+      EXPECT_EQ(game.at(c.to), game.kingOf(true)) << c.to;
+      EXPECT_FALSE(abstractPiece::whiteToMove()) << c.to;
+    } else {
+      expectTakenBack(game, before, true, c.to);
+      EXPECT_TRUE(knightE5->visible) << c.to;
+    }
+  }
+}
+
+struct checkCase {
+  const char* what;
+  drawnBoard board;
+  const char* checkFrom;
+  const char* checkTo;
+  const char* kingSquare;
+  std::vector<const char*> kingAnswers;  // none of them beside the black king
+  const char* answerTakenBack;           // or null when every answer stands
+};
+
+TEST(KingContact, TheKingsAnswersToCheckNeverStepBesideTheOtherKing) {
+  const std::vector<checkCase> cases{
+      {"double check, black king on g5",
+       {". . . . r . . .", ". . . . . . . .", ". . . . n . . .", ". . . . . . k .",
+        ". . . . K . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . R"},
+       "e6",
+       "c5",
+       "e4",
+       {"d4", "e3", "f3", "d5"},
+       "e3"},  // back along the rook's file, which its ray does not count
+      {"line check by a rook beside the king, which the black king defends",
+       {". . r . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+        ". . . . . . . .", ". . . . . . . .", ". . . k . . . .", ". K . . . . . ."},
+       "c8",
+       "c1",
+       "b1",
+       {"b2", "a2"},
+       nullptr},
+      {"knight check, black king on g4",
+       {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". n . . . . . .",
+        ". . . . K . k .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+       "b5",
+       "c3",
+       "e4",
+       {"d4", "e3", "e5", "d3"},
+       nullptr},
+  };
+  for (const checkCase& c : cases) {
+    boardFixture game(c.board);
+    settleFor(game, false);
+    game.drag(c.checkFrom, c.checkTo);
+    ASSERT_TRUE(abstractPiece::whiteToMove()) << c.what;
+    king* whiteKing = game.kingOf(true);
+    ASSERT_TRUE(whiteKing->inCheck) << c.what;
+    points expected;
+    for (const char* name : c.kingAnswers) expected.push_back(centreOf(name));
+    EXPECT_EQ(whiteKing->possibleMove, expected) << c.what;
+    const ruleState before = game.state();
+    for (const char* answer : c.kingAnswers) {
+      game.restore(before);
+      game.clearTrace();
+      game.drag(c.kingSquare, answer);
+      const std::string what = std::string(c.what) + ", king to " + answer;
+      if (c.answerTakenBack != nullptr && std::string_view(answer) == c.answerTakenBack) {
+        expectTakenBack(game, before, true, what);
+      } else {
+        EXPECT_EQ(game.at(answer), whiteKing) << what;
+        EXPECT_FALSE(abstractPiece::whiteToMove()) << what;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pieces::testing
