@@ -255,5 +255,47 @@ TEST(KingContact, TheKingsAnswersToCheckNeverStepBesideTheOtherKing) {
   }
 }
 
+// Black's bishop gives check from a5 when it is black's turn.
+constexpr drawnBoard ROOK_BESIDE_ITS_KING{
+    ". . . . k . . .", ". . . . . . . .", ". b . . . . . .", ". . . . . . . .",
+    ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . R K . . .",
+};
+
+TEST(KingContact, ADropOnAKingsOwnSquareNeverPassesTheTurn) {
+  struct drop {
+    const char* what;
+    const char* from;
+    int toX;
+    int toY;
+    bool inCheck;
+    bool committed;  // then taken back, as it lands on a piece of its own colour
+  };
+  const std::vector<drop> cases{
+      {"the king let go on its own square", "e1", 337, 562, false, false},
+      {"the king let go on the first pixel of f1, which counts as e1", "e1", 375, 562, false,
+       false},
+      {"the king in check let go on its own square", "e1", 337, 562, true, false},
+      {"the rook let go on its own king", "d1", 337, 562, false, true},
+      {"the rook let go on its own king in check", "d1", 337, 562, true, false},
+  };
+  for (const drop& c : cases) {
+    boardFixture game(ROOK_BESIDE_ITS_KING);
+    if (c.inCheck) {
+      settleFor(game, false);
+      game.drag("b6", "a5");
+      ASSERT_TRUE(game.kingOf(true)->inCheck) << c.what;
+      game.clearTrace();
+    } else {
+      settleFor(game, true);
+    }
+    king* whiteKing = game.kingOf(true);
+    const ruleState before = game.state();
+    game.dragToPixel(c.from, c.toX, c.toY);
+    EXPECT_EQ(game.state(), before) << c.what;
+    EXPECT_EQ(game.at("e1"), whiteKing) << c.what;
+    EXPECT_EQ(game.traceLines().size() > DUMP_LINES, c.committed) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace pieces::testing
