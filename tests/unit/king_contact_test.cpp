@@ -192,6 +192,21 @@ TEST(KingContact, AKingMoveFromAListMadeBeforeTheRebuildEndsNeitherBesideTheKing
   }
 }
 
+TEST(KingContact, AListMadeAtPickUpHoldsNoSquareBesideTheOtherKing) {
+  drawnBoard board = KEPT_LISTS;
+  board[6] = ". . . . . . . .";  // no check: a pick-up makes the list afresh
+  boardFixture game(board);
+  settleFor(game, true);
+  EXPECT_EQ(game.kingOf(true)->possibleMove, centres({"d5", "e3", "c3", "c5"}));
+  for (const char* to : {"e4", "e5"}) {
+    const ruleState before = game.state();
+    game.clearTrace();
+    game.drag("d4", to);
+    EXPECT_EQ(game.state(), before) << to;
+    EXPECT_EQ(game.traceLines().size(), DUMP_LINES) << to;  // refused
+  }
+}
+
 struct checkCase {
   const char* what;
   drawnBoard board;
