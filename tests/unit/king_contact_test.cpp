@@ -55,11 +55,21 @@ struct castlingCase {
   const char* what;
   drawnBoard board;
   bool white;
-  const char* kingFrom;
-  const char* kingTo;
-  const char* rookFrom;
-  const char* rookTo;
+  bool kingSide;
 };
+
+struct castlingSquares {
+  std::string kingFrom;
+  std::string kingTo;
+  std::string rookFrom;
+  std::string rookTo;
+};
+
+castlingSquares squaresOf(const castlingCase& c) {
+  const auto on = [&](char file) { return std::string{file, c.white ? '1' : '8'}; };
+  if (c.kingSide) return {on('e'), on('g'), on('h'), on('f')};
+  return {on('e'), on('c'), on('a'), on('d')};
+}
 
 TEST(KingContact, CastlingBesideTheEnemyKingIsTakenBackExactly) {
   const std::vector<castlingCase> cases{
@@ -67,49 +77,38 @@ TEST(KingContact, CastlingBesideTheEnemyKingIsTakenBackExactly) {
        {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", "p . . . . . . .",
         ". . . . . . . .", ". . . . . . . .", "P P . . . . k .", "R . . . K . . R"},
        true,
-       "e1",
-       "g1",
-       "h1",
-       "f1"},
+       true},
       {"white queen side, black king on c2",
        {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . p",
         ". . . . . . . .", ". . . . . . . .", ". . k . . . P P", "R . . . K . . R"},
        true,
-       "e1",
-       "c1",
-       "a1",
-       "d1"},
+       false},
       {"black king side, white king on g7",
        {"r . . . k . . r", "p . . . . . K .", ". . . . . . . .", ". . . . . . . .",
         "P . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
        false,
-       "e8",
-       "g8",
-       "h8",
-       "f8"},
+       true},
       {"black queen side, white king on b7",
        {"r . . . k . . r", "p K . . . . . .", ". . . . . . . .", ". . . . . . . .",
         ". . . . . . . P", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
        false,
-       "e8",
-       "c8",
-       "a8",
-       "d8"},
+       false},
   };
   for (const castlingCase& c : cases) {
+    const castlingSquares s = squaresOf(c);
     boardFixture game(c.board);
     settleFor(game, c.white);
-    abstractPiece* rookPiece = game.at(c.rookFrom);
+    abstractPiece* rookPiece = game.at(s.rookFrom);
     ASSERT_TRUE(std::count(game.kingOf(c.white)->possibleMove.begin(),
-                           game.kingOf(c.white)->possibleMove.end(), centreOf(c.kingTo)))
+                           game.kingOf(c.white)->possibleMove.end(), centreOf(s.kingTo)))
         << c.what;
     const ruleState before = game.state();
-    game.drag(c.kingFrom, c.kingTo);
+    game.drag(s.kingFrom, s.kingTo);
     expectTakenBack(game, before, c.white, c.what);
     EXPECT_EQ(abstractPiece::whiteToMove(), c.white) << c.what;
-    EXPECT_EQ(game.at(c.rookFrom), rookPiece) << c.what;
-    EXPECT_EQ(game.at(c.rookTo), nullptr) << c.what;
-    EXPECT_EQ(cellAt(game.chessBoard, squareNamed(c.rookTo)), "") << c.what;
+    EXPECT_EQ(game.at(s.rookFrom), rookPiece) << c.what;
+    EXPECT_EQ(game.at(s.rookTo), nullptr) << c.what;
+    EXPECT_EQ(cellAt(game.chessBoard, squareNamed(s.rookTo)), "") << c.what;
   }
 }
 
@@ -119,26 +118,21 @@ TEST(KingContact, CastlingWithTheEnemyKingTwoSquaresAwayStands) {
        {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
         ". . . . . . . .", ". . . . . . k .", "P P . . . . . .", "R . . . K . . R"},
        true,
-       "e1",
-       "g1",
-       "h1",
-       "f1"},
+       true},
       {"black queen side, white king on c6",
        {"r . . . k . . r", ". . . . . . p p", ". . K . . . . .", ". . . . . . . .",
         ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
        false,
-       "e8",
-       "c8",
-       "a8",
-       "d8"},
+       false},
   };
   for (const castlingCase& c : cases) {
+    const castlingSquares s = squaresOf(c);
     boardFixture game(c.board);
     settleFor(game, c.white);
-    abstractPiece* rookPiece = game.at(c.rookFrom);
-    game.drag(c.kingFrom, c.kingTo);
-    EXPECT_EQ(game.at(c.kingTo), game.kingOf(c.white)) << c.what;
-    EXPECT_EQ(game.at(c.rookTo), rookPiece) << c.what;
+    abstractPiece* rookPiece = game.at(s.rookFrom);
+    game.drag(s.kingFrom, s.kingTo);
+    EXPECT_EQ(game.at(s.kingTo), game.kingOf(c.white)) << c.what;
+    EXPECT_EQ(game.at(s.rookTo), rookPiece) << c.what;
     EXPECT_EQ(abstractPiece::whiteToMove(), !c.white) << c.what;
     const std::vector<std::string> lines = game.traceLines();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), pinnedLine(c.white)), 0) << c.what;
