@@ -37,12 +37,23 @@ const abstractPiece* pieceToBeCaptured(const abstractPiece& mover, squareIndex d
   return nullptr;
 }
 
+// Kings never stand on a checker list, so the enemy king is found by its neighbour squares,
+// counted as the attack boards count them.
+bool besideEnemyKing(const abstractPiece& mover, const abstractPiece* captured) {
+  const king* own = findKing(mover.isWhite);
+  const king* enemy = findKing(!mover.isWhite);
+  if (own == nullptr || enemy == nullptr || enemy == captured) return false;
+  attackGrid reach{};
+  enemy->updateAttackBoard(reach);
+  return reach[own->index_y][own->index_x] > 0;
+}
+
 bool leavesOwnKingAttacked(const abstractPiece& mover, squareIndex dropSquare) {
   const abstractPiece* captured = pieceToBeCaptured(mover, dropSquare);
   for (const abstractPiece* checker : checkersOf(mover.isWhite)) {
     if (checker != captured) return true;
   }
-  return false;
+  return besideEnemyKing(mover, captured);
 }
 
 void respondToDoubleCheck(const boardGrid& chessBoard, king& defender) {

@@ -36,12 +36,20 @@ TEST(MoveCommit, ALegalDropCommitsAndPassesTheTurn) {
   EXPECT_EQ(pawnE2->possibleMove, (std::vector<targetPoint>{{337, 263}}));
 }
 
+// White in check from the e8 rook; the c3 knight may only block on e4 or e2.
+constexpr drawnBoard ROOK_TO_GIVE_CHECK{
+    "k . . . . . . r", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+    ". . . . . . . .", ". . N . . . . .", "P . . . . . . .", ". . . . K . . .",
+};
+
 TEST(MoveCommit, RefusedDropsChangeNothing) {
   struct refusal {
     const char* what;
     const char* from;
     int toX;
     int toY;
+    drawnBoard board = STARTING_POSITION;
+    bool blackChecksFirst = false;  // h8 to e8, so that white's lists are narrowed
   };
   const std::vector<refusal> cases{
       {"a piece with an empty list", "e1", 337, 487},
@@ -49,17 +57,23 @@ TEST(MoveCommit, RefusedDropsChangeNothing) {
       {"a square not in the list", "e2", 337, 262},
       {"a rook that cannot move", "a1", 37, 412},
       {"one pixel before its target square", "e2", 300, 337},
+      {"a knight move that does not answer the check", "c3", 37, 337, ROOK_TO_GIVE_CHECK, true},
+      {"a pawn step that does not answer the check", "a2", 37, 337, ROOK_TO_GIVE_CHECK, true},
   };
   for (const refusal& c : cases) {
-    boardFixture game;
-    game.settle();
+    boardFixture game(c.board);
+    if (c.blackChecksFirst) {
+      abstractPiece::whiteTurn = 1;
+      game.settle();
+      game.drag("h8", "e8");
+      ASSERT_TRUE(game.kingOf(true)->inCheck) << c.what;
+    } else {
+      game.settle();
+    }
     const ruleState before = game.state();
     game.clearTrace();
     game.dragToPixel(c.from, c.toX, c.toY);
-    ruleState after = game.state();
-    EXPECT_EQ(after.chessBoard, before.chessBoard) << c.what;
-    EXPECT_EQ(after.whiteTurn, 0) << c.what;
-    EXPECT_EQ(game.at(c.from)->square(), squareNamed(c.from)) << c.what;
+    EXPECT_EQ(game.state(), before) << c.what;
     EXPECT_EQ(game.traceLines().size(), 27u) << c.what;  // only the dump
   }
 }
@@ -204,6 +218,83 @@ TEST(MoveCommit, AKingThatHasMovedNeverCastles) {
   EXPECT_EQ(lines[1], "ran");
   EXPECT_EQ(lines[2], "False");
   EXPECT_FALSE(contains(lines, "5 7"));
+}
+
+TEST(MoveCommit, ATakeBackRestoresTheFirstMoveFlags) {
+  struct takeBack {
+    const char* what;
+    drawnBoard board;
+    const char* from;
+    const char* to;
+  };
+  const std::vector<takeBack> cases{
+      {"a pinned pawn's two-square step",
+       {"k . . . . . . .", ". . . . . . . .", ". . . . . . . .", "b . . . . . . .",
+        ". . . . . . . .", ". . . . . . . .", ". . . P . . . .", ". . . . K . . ."},
+       "d2",
+       "d4"},
+      {"a pawn from its start square onto its own knight",
+       {"k . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+        ". . . . . . . .", ". . . N . . . .", ". . . . P . . .", ". . . . K . . ."},
+       "e2",
+       "d3"},
+      {"castling onto a square the g8 rook attacks",
+       {"k . . . . . r .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+        ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . K . . R"},
+       "e1",
+       "g1"},
+  };
+  for (const takeBack& c : cases) {
+    boardFixture game(c.board);
+    game.settle();
+    game.settle();  // the king's list as a pick-up makes it
+    abstractPiece* mover = game.at(c.from);
+    const ruleState before = game.state();
+    game.drag(c.from, c.to);
+    EXPECT_EQ(game.state(), before) << c.what;
+    const bool firstMove = mover->isKind(pieceKind::pawn) ? static_cast<pawn*>(mover)->firstMove
+                                                          : static_cast<king*>(mover)->firstMove;
+    EXPECT_TRUE(firstMove) << c.what;
+    EXPECT_EQ(game.at(c.from), mover) << c.what;
+  }
+}
+
+constexpr drawnBoard FREE_TO_CASTLE{
+    ". . k . . . . .", ". . . . . . . .", ". b . . . . . .", ". . . . . . . r",
+    ". . . . . n . .", ". . . . . p . .", ". . . . . . . .", "R . . . K . . R",
+};
+
+TEST(MoveCommit, NoCastlingWhileInCheck) {
+  struct check {
+    const char* by;
+    const char* from;
+    const char* to;
+  };
+  const std::vector<check> cases{
+      {"a knight", "f4", "d3"},
+      {"a rook", "h5", "e5"},
+      {"a bishop", "b6", "a5"},
+      {"a pawn", "f3", "f2"},
+  };
+  for (const check& c : cases) {
+    boardFixture game(FREE_TO_CASTLE);
+    abstractPiece::whiteTurn = 1;
+    game.settle();
+    game.drag(c.from, c.to);
+    king* whiteKing = game.kingOf(true);
+    ASSERT_TRUE(whiteKing->inCheck) << c.by;
+    for (const char* target : {"g1", "c1"}) {
+      EXPECT_EQ(std::count(whiteKing->possibleMove.begin(), whiteKing->possibleMove.end(),
+                           centreOf(target)),
+                0)
+          << c.by << ", " << target;
+      const ruleState before = game.state();
+      game.clearTrace();
+      game.drag("e1", target);
+      EXPECT_EQ(game.state(), before) << c.by << ", " << target;
+      EXPECT_EQ(game.traceLines().size(), 27u) << c.by << ", " << target;  // refused
+    }
+  }
 }
 
 }  // namespace
