@@ -9,7 +9,8 @@ import time
 
 import window_capture
 import x11_client
-from board_geometry import SQUARE
+from board_geometry import SQUARE, WINDOW_SIZE
+from covering_window import covered, shows_cover
 from virtual_display import VirtualDisplay
 
 WINDOW_NAME_PATTERN = "^Chess$"
@@ -185,6 +186,19 @@ class GameSession:
             if time.monotonic() > deadline or not self.running():
                 raise AssertionError(f"the window never showed {description}")
             time.sleep(POLL_SECONDS)
+
+    def wait_for_redraw(self, description):
+        """Lays another window over the game's and takes it away, then waits until the game has
+        drawn its window again, and returns that frame.
+
+        The game fetches all pending events of a frame before it shows the frame, and the X
+        server sends it the request to redraw after every event that came before; so once the
+        window is drawn again, the game has handled every key and pointer event sent before this
+        call. That is how a test knows an event was seen that changes nothing on the screen.
+        """
+        with covered(self.display.name, *self.origin, WINDOW_SIZE, WINDOW_SIZE):
+            pass
+        return self.wait_for_frame(lambda frame: not shows_cover(frame), description)
 
     def request_close(self):
         """Asks the window to close, as a window manager's close button does."""
