@@ -19,8 +19,6 @@ OBSERVE_TIMEOUT_SECONDS = 60
 POLL_SECONDS = 0.05
 # A held key or button stays down at least this long, so a 60 fps loop sees it.
 HOLD_SECONDS = 0.15
-# Pause between two pointer steps of a drag: a few frames of the 60 fps loop.
-STEP_SECONDS = 0.05
 DRAG_STEPS = 6
 # Pixels the first held motion of a drag moves the pointer along each axis.
 LIFT_NUDGE = 2
@@ -234,10 +232,10 @@ class GameSession:
         time.sleep(HOLD_SECONDS)
 
     def move_through(self, points):
-        """Moves the pointer along the points, a few frames apart."""
+        """Moves the pointer along the points, as fast as the tools go: a game that reads
+        several of the motions at once tests only the position it reads then."""
         for x, y in points:
             self.move_pointer(x, y)
-            time.sleep(STEP_SECONDS)
 
     def drag_piece(self, start, end, steps=DRAG_STEPS):
         """Presses at `start`, carries the piece lifted there to `end` in steps and lets go.
@@ -262,7 +260,7 @@ class GameSession:
                 self.wait_for_frame(lambda frame: not frame.same_picture(before),
                                     f"the dragged piece following the pointer to {point}")
             else:
-                time.sleep(STEP_SECONDS)
+                self.wait_for_redraw(f"a frame after the pointer moved to {point}")
             previous = point
         self.release_button()
 
