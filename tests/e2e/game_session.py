@@ -189,10 +189,11 @@ class GameSession:
         """Lays another window over the game's and takes it away, then waits until the game has
         drawn its window again, and returns that frame.
 
-        The game fetches all pending events of a frame before it shows the frame, and the X
-        server sends it the request to redraw after every event that came before; so once the
-        window is drawn again, the game has handled every key and pointer event sent before this
-        call. That is how a test knows an event was seen that changes nothing on the screen.
+        The X server sends the request to redraw after every event that came before it, and the
+        game fetches all pending events of a frame at once; so once the window is drawn again,
+        the game has fetched every key and pointer event sent before this call, and handles them
+        in that frame against the button, key and pointer state fetched with them. That is how a
+        test knows that an event which changes nothing on the screen was seen.
         """
         with covered(self.display.name, *self.origin, WINDOW_SIZE, WINDOW_SIZE):
             pass
