@@ -19,7 +19,7 @@ build_and_test() {
   echo "== $directory"
   if cmake -S . -B "$directory" "$@" &&
     cmake --build "$directory" --parallel "$jobs" &&
-    ctest --test-dir "$directory" --output-on-failure --parallel "$jobs"; then
+    ctest --test-dir "$directory" --no-tests=error --output-on-failure --parallel "$jobs"; then
     echo "== $directory: passed"
   else
     echo "== $directory: FAILED"

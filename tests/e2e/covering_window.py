@@ -21,6 +21,13 @@ _xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
 
 NO_BORDER = 0
 GREEN_PIXEL = 0x00FF00  # in a 24-bit TrueColor visual; a colour the game never paints
+GREEN = (0, 255, 0)
+
+
+def shows_cover(frame):
+    """True while any of the covering window's colour is left in the game's window, which keeps
+    no background of its own: what the cover left there stays until the game draws again."""
+    return frame.count(lambda colour: colour == GREEN) > 0
 
 
 @contextlib.contextmanager

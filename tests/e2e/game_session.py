@@ -9,7 +9,8 @@ import time
 
 import window_capture
 import x11_client
-from board_geometry import SQUARE
+from board_geometry import SQUARE, WINDOW_SIZE
+from covering_window import covered, shows_cover
 from virtual_display import VirtualDisplay
 
 WINDOW_NAME_PATTERN = "^Chess$"
@@ -18,8 +19,6 @@ OBSERVE_TIMEOUT_SECONDS = 60
 POLL_SECONDS = 0.05
 # A held key or button stays down at least this long, so a 60 fps loop sees it.
 HOLD_SECONDS = 0.15
-# Pause between two pointer steps of a drag: a few frames of the 60 fps loop.
-STEP_SECONDS = 0.05
 DRAG_STEPS = 6
 # Pixels the first held motion of a drag moves the pointer along each axis.
 LIFT_NUDGE = 2
@@ -186,6 +185,20 @@ class GameSession:
                 raise AssertionError(f"the window never showed {description}")
             time.sleep(POLL_SECONDS)
 
+    def wait_for_redraw(self, description):
+        """Lays another window over the game's and takes it away, then waits until the game has
+        drawn its window again, and returns that frame.
+
+        The X server sends the request to redraw after every event that came before it, and the
+        game fetches all pending events of a frame at once; so once the window is drawn again,
+        the game has fetched every key and pointer event sent before this call, and handles them
+        in that frame against the button, key and pointer state fetched with them. That is how a
+        test knows that an event which changes nothing on the screen was seen.
+        """
+        with covered(self.display.name, *self.origin, WINDOW_SIZE, WINDOW_SIZE):
+            pass
+        return self.wait_for_frame(lambda frame: not shows_cover(frame), description)
+
     def request_close(self):
         """Asks the window to close, as a window manager's close button does."""
         x11_client.request_close(self.display.name, self.window_id)
@@ -220,10 +233,10 @@ class GameSession:
         time.sleep(HOLD_SECONDS)
 
     def move_through(self, points):
-        """Moves the pointer along the points, a few frames apart."""
+        """Moves the pointer along the points, as fast as the tools go: a game that reads
+        several of the motions at once tests only the position it reads then."""
         for x, y in points:
             self.move_pointer(x, y)
-            time.sleep(STEP_SECONDS)
 
     def drag_piece(self, start, end, steps=DRAG_STEPS):
         """Presses at `start`, carries the piece lifted there to `end` in steps and lets go.
@@ -248,7 +261,7 @@ class GameSession:
                 self.wait_for_frame(lambda frame: not frame.same_picture(before),
                                     f"the dragged piece following the pointer to {point}")
             else:
-                time.sleep(STEP_SECONDS)
+                self.wait_for_redraw(f"a frame after the pointer moved to {point}")
             previous = point
         self.release_button()
 

@@ -12,6 +12,7 @@ from starting_position import STARTING_POSITION
 
 PAWN_FROM = (4, 6)
 PAWN_TO = (4, 4)
+WHITE_KING = (4, 7)
 # Grid lines lie inside no resting piece's rectangle.
 GRID_LINE_X = 4 * SQUARE
 EDGE = 5
@@ -52,11 +53,14 @@ class DragAndDropTest(GameTestCase):
 
     def test_motion_along_a_grid_line_picks_nothing_up(self):
         session = self.start_board()
-        start = (GRID_LINE_X, square_centre(*PAWN_FROM)[1])
-        end = (GRID_LINE_X, square_centre(*PAWN_TO)[1])
+        # Between the queen and the king, and between the pawns before them.
+        start = (GRID_LINE_X, square_centre(*PAWN_TO)[1])
+        end = (GRID_LINE_X, square_centre(*WHITE_KING)[1])
         session.move_pointer(*start)
         session.press_button()
         session.move_through(steps_between(start, end, DRAG_STEPS))
+        # With the button still held, so the game has read the pointer over the pieces.
+        session.wait_for_redraw("a frame after the motions along the grid line")
         session.release_button()
         session.move_pointer(end[0] + 10, end[1])
         # A real drag afterwards shows the program has handled every event before it.

@@ -5,10 +5,9 @@ import time
 import unittest
 
 from board_geometry import WINDOW_SIZE, is_pure_red
-from covering_window import covered
+from covering_window import covered, shows_cover
 from game_test_case import GAME_KEY, GameTestCase, shows_board
 
-GREEN = (0, 255, 0)
 # Long enough for several frames of the game to pass while it is covered.
 COVERED_SECONDS = 0.5
 
@@ -17,17 +16,13 @@ def shows_title(frame):
     return frame.count(is_pure_red) > 0
 
 
-def holds_green(frame):
-    return frame.count(lambda colour: colour == GREEN) > 0
-
-
 class RedrawTest(GameTestCase):
     def uncover_and_expect(self, session, predicate, description):
         """Covers the whole window for a while, then waits for the picture to come back."""
         left, top = session.origin
         with covered(session.display.name, left, top, WINDOW_SIZE, WINDOW_SIZE):
             time.sleep(COVERED_SECONDS)
-        return session.wait_for_frame(lambda frame: predicate(frame) and not holds_green(frame),
+        return session.wait_for_frame(lambda frame: predicate(frame) and not shows_cover(frame),
                                       description)
 
     def test_title_and_board_come_back_after_being_covered(self):

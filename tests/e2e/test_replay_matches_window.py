@@ -2,12 +2,11 @@
 
 import os
 import subprocess
-import time
 import unittest
 
 from board_dump import find_dumps
-from board_geometry import SQUARES_PER_SIDE, square_centre
-from game_session import HOLD_SECONDS, OBSERVE_TIMEOUT_SECONDS
+from board_geometry import SQUARES_PER_SIDE, WINDOW_SIZE, square_centre
+from game_session import OBSERVE_TIMEOUT_SECONDS
 from game_test_case import GameTestCase
 
 SCRIPT = """\
@@ -21,7 +20,7 @@ drag e7 e5
 down 112 562
 move 110 560
 move 0 420
-up 0 420
+up 0 430
 move 40 420
 """
 DROPS = 4
@@ -31,6 +30,9 @@ MIN_DRAG_STEPS = 4
 MAX_DRAG_STEP = 25
 DROP_NUDGE = (1, 0)
 BUTTON_ACTIONS = {"down": ["press"], "move": [], "up": ["release"]}
+# The game pushes a held pointer back from this band along the window's edges.
+EDGE_MARGIN = 12
+PUSH_BACK = 25
 
 
 def replay_program():
@@ -79,25 +81,64 @@ def window_actions(line):
     return [("move", int(first), int(second))] + [(action,) for action in BUTTON_ACTIONS[name]]
 
 
-def perform(session, action):
-    """One pointer action, held long enough for a few 60 fps frames to handle its event."""
-    if action[0] == "move":
-        session.move_pointer(*action[1:])
-        time.sleep(HOLD_SECONDS)
-    elif action[0] == "press":
-        session.press_button()
-    else:
-        session.release_button()
+def pushed_back(point):
+    """Where a held pointer comes to rest: the game warps it out of the edge margin, testing
+    right, left, bottom and top, one warp per motion, each warp bringing a motion of its own."""
+    x, y = point
+    while True:
+        if x > WINDOW_SIZE - EDGE_MARGIN:
+            x -= PUSH_BACK
+        elif x < EDGE_MARGIN:
+            x += PUSH_BACK
+        elif y > WINDOW_SIZE - EDGE_MARGIN:
+            y -= PUSH_BACK
+        elif y < EDGE_MARGIN:
+            y += PUSH_BACK
+        else:
+            return x, y
+
+
+class WindowPlayer:
+    """Performs pointer actions on the window, each only once the game has handled the one
+    before, since it reads the button and the pointer as they are when it gets to an event.
+    Every held motion of the script moves the lifted piece, so the window shows when it has
+    been handled; the trace shows the drop."""
+
+    def __init__(self, session):
+        self.session = session
+        self.held = False
+
+    def perform(self, action):
+        if action[0] == "press":
+            self.session.press_button()
+            self.held = True
+        elif action[0] == "release":
+            self.session.release_button()
+            self.held = False
+        elif self.held:
+            self.drag_to(action[1:])
+        else:
+            self.session.move_pointer(*action[1:])
+
+    def drag_to(self, point):
+        before = self.session.capture()
+        self.session.move_pointer(*point)
+        rest = pushed_back(point)
+        if rest != point and self.session.wait_for_pointer(rest) != rest:
+            raise AssertionError(f"the pointer at {point} was not pushed back to {rest}")
+        self.session.wait_for_frame(lambda frame: not frame.same_picture(before),
+                                    f"the lifted piece following the pointer to {rest}")
 
 
 class ReplayMatchesWindowTest(GameTestCase):
     def test_the_window_and_the_replay_write_the_same_trace(self):
         session = self.start_board()
+        player = WindowPlayer(session)
         script_lines = SCRIPT.splitlines(keepends=True)
         for number, line in enumerate(script_lines, start=1):
             expected = replayed_trace("".join(script_lines[:number])).splitlines()
             for action in window_actions(line):
-                perform(session, action)
+                player.perform(action)
             # The rules write only while dropping, and the dump flushes it all.
             shown = session.stdout.wait_until(lambda lines: len(lines) >= len(expected))
             self.assertEqual(shown, expected, f"after script line {number}: {line.strip()}")

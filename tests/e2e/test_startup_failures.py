@@ -6,12 +6,19 @@ import tempfile
 import unittest
 
 from game_session import repository_root
-from game_test_case import GameTestCase
+from game_test_case import GAME_KEY, GameTestCase, shows_board
+from square_pictures import differing_pixels
 
 ICON = os.path.join("assets", "icon.png")
 BLACK_FOLDER = os.path.join("assets", "pieces", "black_pieces")
 WHITE_FOLDER = os.path.join("assets", "pieces", "white_pieces")
 STRAY_ENTRY = "zz_notes.txt"
+# The program's own exit status and words for a failed start; a loader that cannot even start
+# it says something else and exits 127.
+FAILURE_STATUS = 1
+NO_DISPLAY_ERROR = "cannot initialise SDL on the X display: "
+BLACK_BACK_RANK = 0
+BLACK_ROOK_COLUMNS = (0, 7)
 
 
 def remove_icon(assets_root):
@@ -69,7 +76,7 @@ class StartupFailureTest(GameTestCase):
 
     def assert_failed_start(self, session, named_in_error=None):
         status = session.wait_for_exit()
-        self.assertNotEqual(status, 0)
+        self.assertEqual(status, FAILURE_STATUS, session.stderr.lines)
         self.assertEqual(len(session.stderr.lines), 1, session.stderr.lines)
         self.assertTrue(session.stderr.lines[0].strip(), "the error line is blank")
         if named_in_error:
@@ -79,6 +86,8 @@ class StartupFailureTest(GameTestCase):
     def test_without_a_display(self):
         session = self.start_game(with_display=False)
         self.assert_failed_start(session)
+        self.assertTrue(session.stderr.lines[0].startswith(NO_DISPLAY_ERROR),
+                        session.stderr.lines)
 
     def test_broken_assets(self):
         for case, (change, named_in_error) in BROKEN_ASSETS.items():
@@ -89,6 +98,15 @@ class StartupFailureTest(GameTestCase):
     def test_a_seventh_image_is_ignored(self):
         session = self.start_game(working_directory=self.assets_copy(add_seventh_image))
         session.wait_for_window()
+        session.focus_window()
+        frame = self.press_until(session, GAME_KEY, shows_board, "the board")
+        session.capture(save_as="seventh_image_ignored")
+        # The sixth image in name order is still rook.png; the seventh is a pawn's picture.
+        for column in BLACK_ROOK_COLUMNS:
+            with self.subTest(column=column):
+                mismatches = differing_pixels(frame, "brook", column, BLACK_BACK_RANK)
+                self.assertEqual(len(mismatches), 0, f"pixels differ from the rook at "
+                                 f"{mismatches[:5]} and more")
         self.close_and_expect_success(session)
 
 

@@ -11,6 +11,8 @@ TITLE_LINES = 3
 # Ink is not exactly centred in a text's box, so centres may stray a few pixels.
 CENTRE_TOLERANCE = 10
 MIDDLE_LINE_TOLERANCE = 20
+# The keys that end a game with a banner, but only once it has started.
+ENDING_KEYS = ("d", "c")
 
 
 def shows_title(frame):
@@ -57,9 +59,19 @@ class TitleScreenTest(GameTestCase):
 
     def test_draw_and_checkmate_keys_do_nothing_before_the_game(self):
         session = self.start_title_screen()
-        session.wait_for_frame(shows_title, "the title texts")
-        for key in ("d", "c"):
-            session.tap_key(key)
+        title = session.wait_for_frame(shows_title, "the title texts")
+        for key in ENDING_KEYS:
+            session.key_down(key)
+        try:
+            session.wait_for_redraw("a title frame with D and C down")
+        finally:
+            for key in ENDING_KEYS:
+                session.key_up(key)
+        # A later frame, after the whole pass of the one that saw the keys, which would have
+        # drawn the board had they started the game.
+        frame = session.wait_for_redraw("a frame after the keys were seen")
+        session.capture(save_as="title_after_draw_and_checkmate_keys")
+        self.assertTrue(frame.same_picture(title), "D or C changed the title screen")
         self.press_until(session, GAME_KEY, shows_board, "the board")
         self.assertTrue(session.running())
         self.close_and_expect_success(session)

@@ -12,7 +12,9 @@
 #include "pieces/abstract_piece.h"
 #include "pieces/trace.h"
 #include "replay/headless_game.h"
+#include "replay/replayed_input.h"
 #include "replay/script_runner.h"
+#include "shell/event_steps.h"
 #include "shell/game_state.h"
 
 namespace replay {
@@ -166,23 +168,52 @@ struct edgeCase {
   platform::point warpedTo;
 };
 
-TEST(ScriptedPlay, AMotionInTheEdgeMarginWarpsThePointerAndThePiecesHearOnlyTheWarp) {
-  const edgeCase cases[] = {
-      {{595, 300}, {570, 300}}, {{5, 300}, {30, 300}}, {{300, 595}, {300, 570}},
-      {{300, 5}, {300, 30}},    {{590, 5}, {565, 30}},  // the corner warps twice
-  };
-  for (const auto& [margin, warpedTo] : cases) {
+constexpr edgeCase EDGE_CASES[] = {
+    {{595, 300}, {570, 300}}, {{5, 300}, {30, 300}}, {{300, 595}, {300, 570}},
+    {{300, 5}, {300, 30}},    {{590, 5}, {565, 30}},  // the corner warps twice
+};
+constexpr platform::point ON_PAWN_E2{337, 480};
+
+TEST(ScriptedPlay, AMotionInTheEdgeMarginWarpsThePointerClearOfTheMargin) {
+  for (const auto& [margin, warpedTo] : EDGE_CASES) {
     const headlessGame game;
     const traceCapture trace;
     scriptedPlay player;
     player.press({337, 487});
-    player.moveTo({337, 480});  // picks up the e2 pawn
+    player.moveTo(ON_PAWN_E2);  // picks up the e2 pawn
     player.moveTo(margin);
     EXPECT_EQ(player.pointer(), warpedTo) << margin.x << "," << margin.y;
     EXPECT_EQ(shell::mouseLocation, warpedTo);
     ASSERT_EQ(abstractPiece::pieceSelected.size(), 1u);
     EXPECT_EQ(abstractPiece::pieceSelected.front()->x, warpedTo.x - HALF_PIECE);
     EXPECT_EQ(abstractPiece::pieceSelected.front()->y, warpedTo.y - HALF_PIECE);
+  }
+}
+
+// Event by event, as the window delivers them: the motion into the margin and then the one
+// its warp is owed. Where the piece ends up cannot tell whether it heard the first.
+TEST(ScriptedPlay, AMotionInTheEdgeMarginGoesUnheardThePiecesHearOnlyTheWarp) {
+  constexpr platform::event MOTION{platform::eventKind::mouseMotion};
+  for (const auto& [margin, warpedTo] : EDGE_CASES) {
+    const headlessGame game;
+    const traceCapture trace;
+    replayedInput input;
+    input.setButton(true);
+    input.setPointer(ON_PAWN_E2);
+    shell::handleGameEvent(MOTION, input);
+    ASSERT_EQ(abstractPiece::pieceSelected.size(), 1u);
+    const abstractPiece& pawn = *abstractPiece::pieceSelected.front();
+
+    input.setPointer(margin);
+    shell::handleGameEvent(MOTION, input);
+    SCOPED_TRACE(std::to_string(margin.x) + "," + std::to_string(margin.y));
+    EXPECT_EQ(shell::mouseLocation, margin);
+    EXPECT_EQ(pawn.x, ON_PAWN_E2.x - HALF_PIECE);
+    EXPECT_EQ(pawn.y, ON_PAWN_E2.y - HALF_PIECE);
+
+    while (input.takeWarpMotion()) shell::handleGameEvent(MOTION, input);
+    EXPECT_EQ(pawn.x, warpedTo.x - HALF_PIECE);
+    EXPECT_EQ(pawn.y, warpedTo.y - HALF_PIECE);
   }
 }
 

@@ -89,13 +89,15 @@ TEST_F(AssetLoading, AnEntryThatIsNoPictureStopsWithOneMessageNamingIt) {
   struct spoiltEntry {
     std::string what;
     std::function<void(const fs::path&)> make;
-    std::string named;  // what the message must say besides the path
+    std::string named;  // why, as the message must say besides the path
   };
+  // SDL_image's words for bytes that no decoder it has will take.
+  const std::string unknownFormat = "Unsupported image format";
   const std::vector<spoiltEntry> entries = {
       {"a folder", [](const fs::path& at) { fs::create_directory(at); }, "it is a folder"},
       // Opening a pipe for reading waits for a writer, so it must never reach the decoder.
       {"a named pipe", [](const fs::path& at) { mkfifo(at.c_str(), 0600); }, "not a regular file"},
-      {"an empty file", [](const fs::path& at) { std::ofstream{at}; }, ""},
+      {"an empty file", [](const fs::path& at) { std::ofstream{at}; }, unknownFormat},
       {"a PNG cut in half",
        [&](const fs::path& at) {
          std::ofstream(at, std::ios::binary) << pngBytes.substr(0, pngBytes.size() / 2);
@@ -103,7 +105,7 @@ TEST_F(AssetLoading, AnEntryThatIsNoPictureStopsWithOneMessageNamingIt) {
        "libpng error"},
       {"other bytes under a PNG name",
        [](const fs::path& at) { std::ofstream(at, std::ios::binary) << std::string(4096, '\x7f'); },
-       ""},
+       unknownFormat},
   };
   for (const auto& entry : entries) {
     const fs::path file = black() / ("spoilt " + entry.what + ".png");

@@ -57,10 +57,8 @@ TEST(EventSteps, InTheEdgeMarginNoPieceHearsOfTheMotionAndThePointerIsWarpedOnce
   EXPECT_EQ(input.warps, (std::vector<platform::point>{{30, 500}}));
 }
 
-// Drags the e2 pawn from its square to `last`, lets go, and moves the pointer elsewhere.
-void dragE2PawnAndLetGo(scriptedInput& input, platform::point last) {
-  dragTo(input, {337, 487});
-  dragTo(input, last);
+// Lets go of the button and moves the pointer elsewhere.
+void letGo(scriptedInput& input) {
   input.buttonDown = false;
   input.pointer = {100, 100};
   handleGameEvent(MOTION, input);
@@ -81,24 +79,35 @@ TEST(EventSteps, TheReleaseDropsNothingUntilTheNextMotion) {
 
 TEST(EventSteps, TheDropLandsWhereThePointerWasLastReadWithTheButtonDown) {
   struct dropCase {
+    platform::point from;
     platform::point last;
+    const char* code;
     int column;
     int row;
     int whiteTurn;
   };
+  constexpr platform::point PAWN_E2{337, 487};
+  constexpr platform::point KNIGHT_B1{112, 562};
   const std::vector<dropCase> cases{
-      {{330, 320}, 4, 4, 1},  // e4, committed
-      {{0, 487}, 4, 6, 0},    // the window's edge names no square: back on e2
+      {PAWN_E2, {330, 320}, "wpawn", 4, 4, 1},  // e4, committed
+      // The window's edge names no square: back on the lifted square, even beside a square
+      // of the piece's list (a3 for the knight).
+      {PAWN_E2, {0, 487}, "wpawn", 4, 6, 0},
+      {KNIGHT_B1, {0, 412}, "wknight", 1, 7, 0},
   };
   for (const dropCase& c : cases) {
     shellGame game;
     scriptedInput input;
-    dragE2PawnAndLetGo(input, c.last);
+    dragTo(input, c.from);
+    ASSERT_EQ(abstractPiece::pieceSelected.size(), 1u);
+    const abstractPiece* piece = abstractPiece::pieceSelected.front();
+    dragTo(input, c.last);
+    letGo(input);
     SCOPED_TRACE(std::to_string(c.last.x) + "," + std::to_string(c.last.y));
     EXPECT_TRUE(abstractPiece::pieceSelected.empty());
-    EXPECT_EQ(chessBoard[c.row][c.column], "wpawn");
-    EXPECT_EQ(wpawns[4].second->x, SIZE * c.column);
-    EXPECT_EQ(wpawns[4].second->y, SIZE * c.row);
+    EXPECT_EQ(chessBoard[c.row][c.column], c.code);
+    EXPECT_EQ(piece->x, SIZE * c.column);
+    EXPECT_EQ(piece->y, SIZE * c.row);
     EXPECT_EQ(abstractPiece::whiteTurn, c.whiteTurn);
   }
 }
@@ -115,10 +124,10 @@ TEST(EventSteps, MotionWithTheButtonUpAndNothingSelectedDoesNothing) {
 TEST(EventSteps, ACloseRequestEndsTheLoopButTheEventIsStillHandled) {
   shellGame game;
   scriptedInput input;
-  input.keysDown = {platform::key::g};
+  input.keysDown = {platform::key::d};
   handleGameEvent(CLOSE, input);
   EXPECT_FALSE(run);
-  EXPECT_TRUE(input.banners.empty());
+  EXPECT_EQ(input.banners, std::vector<std::string>{"Draw"});
 }
 
 TEST(EventSteps, DrawAndCheckmateKeysShowTheirBannersAndEndTheGame) {

@@ -76,15 +76,41 @@ TEST(DragAndDrop, DropSquareComesFromTheCountingRule) {
   }
 }
 
+// From b6 a knight reaches a8, c8 and a4, so every edge point below lies beside a square in
+// its list: counted as that square, the drop would stand.
+constexpr drawnBoard KNIGHT_ON_B6{
+    ". . . . k . . .",  //
+    ". . . . . . . .",  //
+    ". N . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . K . . .",  //
+};
+
 TEST(DragAndDrop, APointerOnTheWindowEdgeIsRefusedAndPutBack) {
-  for (targetPoint edge : std::vector<targetPoint>{{0, 337}, {337, 0}, {0, 0}}) {
-    boardFixture game;
+  struct edgeCase {
+    const drawnBoard& board;
+    const char* from;
+    targetPoint edge;
+  };
+  const std::vector<edgeCase> cases{
+      {STARTING_POSITION, "e2", {0, 337}}, {STARTING_POSITION, "e2", {337, 0}},
+      {STARTING_POSITION, "e2", {0, 0}},   {STARTING_POSITION, "b1", {0, 412}},  // beside a3
+      {KNIGHT_ON_B6, "b6", {187, 0}},                                            // beside c8
+      {KNIGHT_ON_B6, "b6", {0, 0}},                                              // beside a8
+      {KNIGHT_ON_B6, "b6", {0, 337}},                                            // beside a4
+  };
+  for (const edgeCase& c : cases) {
+    boardFixture game(c.board);
     game.settle();
     const ruleState before = game.state();
     game.clearTrace();
-    game.motion(337, 487);
-    game.release(edge.x, edge.y);
-    EXPECT_EQ(game.state(), before) << edge.x << "," << edge.y;
+    const targetPoint lift = centreOf(c.from);
+    game.motion(lift.x, lift.y);
+    game.release(c.edge.x, c.edge.y);
+    EXPECT_EQ(game.state(), before) << c.from << " to " << c.edge.x << "," << c.edge.y;
     EXPECT_EQ(game.traceLines().size(), 27u);
   }
 }
