@@ -6,24 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "board_fixture.h"
 #include "record/standard_rules.h"
 
 namespace record::testing {
 
-// Rows top (rank 8) to bottom (rank 1), files a-h left to right; upper case white, lower case
-// black, '.' empty; blanks between squares are allowed.
-using drawnBoard = std::array<std::string_view, BOARD_SIDE>;
-
-inline constexpr drawnBoard STARTING_BOARD{
-    "r n b q k b n r",  //
-    "p p p p p p p p",  //
-    ". . . . . . . .",  //
-    ". . . . . . . .",  //
-    ". . . . . . . .",  //
-    ". . . . . . . .",  //
-    "P P P P P P P P",  //
-    "R N B Q K B N R",  //
-};
+// Boards drawn as the rules tests draw them: rank 8 first, upper case white, '.' empty.
+using pieces::testing::drawnBoard;
+inline constexpr drawnBoard STARTING_BOARD = pieces::testing::STARTING_POSITION;
 
 pieceGrid gridOf(const drawnBoard& rows);
 position drawnPosition(const drawnBoard& rows, bool whiteToMove = true);
