@@ -1,8 +1,6 @@
 #include "game_record.h"
 
-#include <algorithm>
 #include <optional>
-#include <vector>
 
 #include "board_change.h"
 #include "board_dumps.h"
@@ -56,14 +54,13 @@ class recorder {
                                           side));
       return;
     }
-    const std::vector<chessMove> legal = legalMoves(game_);
     const position next = played(game_, *move);
-    if (std::find(legal.begin(), legal.end(), *move) == legal.end() || next.board != dump.board) {
+    if (!isLegal(game_, *move) || next.board != dump.board) {
       record_.closingComment = departureComment(game_, *move);
       finished_ = true;
       return;
     }
-    record_.moves.push_back(standardAlgebraic(game_, *move, legal));
+    record_.moves.push_back(standardAlgebraic(game_, *move));
     game_ = next;
   }
 

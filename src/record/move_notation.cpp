@@ -21,14 +21,15 @@ bool captures(const position& game, const chessMove& move) {
 }
 
 // File if it alone tells the move from its twins, else rank, else both.
-std::string origin(const position& game, const chessMove& move,
-                   const std::vector<chessMove>& legal) {
+std::string origin(const position& game, const chessMove& move) {
   bool twin = false;
   bool sameFile = false;
   bool sameRank = false;
-  for (const chessMove& other : legal) {
+  for (const chessMove& other : reachableMoves(game)) {
     if (other.to != move.to || other.from == move.from) continue;
     if (pieceAt(game, other.from) != pieceAt(game, move.from)) continue;
+    // A pinned twin could not go there, so it needs no telling apart.
+    if (leavesKingAttacked(game, other)) continue;
     twin = true;
     sameFile = sameFile || other.from.column == move.from.column;
     sameRank = sameRank || other.from.row == move.from.row;
@@ -40,7 +41,7 @@ std::string origin(const position& game, const chessMove& move,
   return name;
 }
 
-std::string body(const position& game, const chessMove& move, const std::vector<chessMove>& legal) {
+std::string body(const position& game, const chessMove& move) {
   if (move.castling) {
     return move.to.column == KING_SIDE.kingTo ? KING_SIDE_CASTLING : QUEEN_SIDE_CASTLING;
   }
@@ -49,7 +50,7 @@ std::string body(const position& game, const chessMove& move, const std::vector<
   if (kind == PAWN) {
     if (captures(game, move)) text = {fileLetter(move.from.column), CAPTURE};
   } else {
-    text = kind + origin(game, move, legal);
+    text = kind + origin(game, move);
     if (captures(game, move)) text += CAPTURE;
   }
   return text + squareName(move.to);
@@ -57,9 +58,8 @@ std::string body(const position& game, const chessMove& move, const std::vector<
 
 }  // namespace
 
-std::string standardAlgebraic(const position& game, const chessMove& move,
-                              const std::vector<chessMove>& legal) {
-  std::string text = body(game, move, legal);
+std::string standardAlgebraic(const position& game, const chessMove& move) {
+  std::string text = body(game, move);
   const position next = played(game, move);
   if (inCheck(next)) text += hasLegalMove(next) ? CHECK : MATE;
   return text;

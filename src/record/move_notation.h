@@ -2,17 +2,15 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "standard_rules.h"
 
 namespace record {
 
-// The legal move in Standard Algebraic Notation, given every legal move of the position: the
-// piece letter, the fewest origin coordinates that tell it from a twin, x for a capture, the
-// square, and + or # for what it does to the other side.
-std::string standardAlgebraic(const position& game, const chessMove& move,
-                              const std::vector<chessMove>& legal);
+// The legal move in Standard Algebraic Notation: the piece letter, the fewest origin coordinates
+// that tell it from a twin that could legally go there too, x for a capture, the square, and
+// + or # for what it does to the other side.
+std::string standardAlgebraic(const position& game, const chessMove& move);
 
 // The move as its two squares, "e2-e4" or "e4xd5", legal or not.
 std::string longAlgebraic(const position& game, const chessMove& move);

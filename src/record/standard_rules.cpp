@@ -257,6 +257,12 @@ position played(const position& game, const chessMove& move) {
   return next;
 }
 
+bool isLegal(const position& game, const chessMove& move) {
+  const std::vector<chessMove> reachable = reachableMoves(game);
+  return std::find(reachable.begin(), reachable.end(), move) != reachable.end() &&
+         !leavesKingAttacked(game, move);
+}
+
 bool leavesKingAttacked(const position& game, const chessMove& move) {
   return kingAttacked(played(game, move).board, game.whiteToMove);
 }

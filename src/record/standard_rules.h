@@ -53,6 +53,9 @@ bool hasLegalMove(const position& game);
 // The position after the move, the other side to move.
 position played(const position& game, const chessMove& move);
 
+// Whether standard chess allows the move.
+bool isLegal(const position& game, const chessMove& move);
+
 // Whether the move leaves the mover's own king attacked.
 bool leavesKingAttacked(const position& game, const chessMove& move);
 

@@ -164,7 +164,7 @@ class Notation : public ::testing::TestWithParam<notationCase> {};
 TEST_P(Notation, WritesTheMoveAsTheExportFormatDoes) {
   const notationCase& c = GetParam();
   const position game = drawnPosition(c.board, c.whiteToMove);
-  EXPECT_EQ(standardAlgebraic(game, legalMove(game, c.from, c.to), legalMoves(game)), c.expected);
+  EXPECT_EQ(standardAlgebraic(game, legalMove(game, c.from, c.to)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, Notation, ::testing::ValuesIn(NOTATION_CASES),
@@ -185,7 +185,7 @@ TEST(Notation, EnPassantIsAPawnCaptureOntoTheSquarePassedOver) {
   const position game = played(before, legalMove(before, "d7", "d5"));
   const chessMove capture = legalMove(game, "e5", "d6");
   EXPECT_TRUE(capture.enPassant);
-  EXPECT_EQ(standardAlgebraic(game, capture, legalMoves(game)), "exd6");
+  EXPECT_EQ(standardAlgebraic(game, capture), "exd6");
   EXPECT_EQ(played(game, capture).board, gridOf({
                                              ". . . . k . . .",  //
                                              ". . . . . . . .",  //
