@@ -1,6 +1,8 @@
 #include "departure.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "castling.h"

@@ -48,10 +48,9 @@ class recorder {
     if (dump.board == game_.board) return;  // a refused drop or a take-back
     const std::optional<chessMove> move = moveBetween(game_.board, dump.board, game_.whiteToMove);
     if (!move) {
-      const char* side = game_.whiteToMove ? "white" : "black";
-      complain(atLine(dump.startLine, std::string("the board differs from the one before by more "
-                                                  "than one move of ") +
-                                          side));
+      const std::string side = game_.whiteToMove ? "white" : "black";
+      complain(
+          atLine(dump.startLine, "this board is not one move of " + side + " from the one before"));
       return;
     }
     const position next = played(game_, *move);

@@ -6,6 +6,12 @@ namespace record {
 namespace {
 
 constexpr std::size_t BLOCK_SIZE = 1 << 20;
+constexpr char CARRIAGE_RETURN = '\r';
+
+// A trace that went through a tool writing Windows line ends reads as it was written.
+std::string_view withoutCarriageReturn(std::string_view line) {
+  return line.ends_with(CARRIAGE_RETURN) ? line.substr(0, line.size() - 1) : line;
+}
 
 }  // namespace
 
@@ -18,14 +24,14 @@ std::optional<traceLine> traceLines::next() {
     if (newline != nullptr) {
       const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - first);
       start_ += length + 1;
-      return traceLine{{first, length}, ++number_, true};
+      return traceLine{withoutCarriageReturn({first, length}), ++number_, true};
     }
     if (!fill()) break;
   }
   if (start_ == end_) return std::nullopt;
   const std::string_view rest(buffer_.data() + start_, end_ - start_);
   start_ = end_;
-  return traceLine{rest, ++number_, false};
+  return traceLine{withoutCarriageReturn(rest), ++number_, false};
 }
 
 // Keeps the unread part and appends a block; false once nothing more arrives.

@@ -163,9 +163,8 @@ TEST(TraceRecord, AChangeThatIsNotOneMoveNamesTheLineOfItsDump) {
   const drawnTrace trace = traceOf(boards);
   const recordOutcome outcome = recorded(trace.text);
   EXPECT_EQ(outcome.pgn, pgnOf("*", "1. e4 e5 *"));
-  EXPECT_EQ(outcome.complaint,
-            "line " + std::to_string(trace.dumpLines[2]) +
-                ": the board differs from the one before by more than one move of white");
+  EXPECT_EQ(outcome.complaint, "line " + std::to_string(trace.dumpLines[2]) +
+                                   ": this board is not one move of white from the one before");
   EXPECT_EQ(outcome.status, BAD_STATUS);
 }
 
@@ -173,9 +172,8 @@ TEST(TraceRecord, TheWrongSideMovingIsNotOneMoveOfTheSideToMove) {
   const drawnTrace trace = traceOf(boardsAfter({"e2e4", "d2d4"}));
   const recordOutcome outcome = recorded(trace.text);
   EXPECT_EQ(outcome.pgn, pgnOf("*", "1. e4 *"));
-  EXPECT_EQ(outcome.complaint,
-            "line " + std::to_string(trace.dumpLines[1]) +
-                ": the board differs from the one before by more than one move of black");
+  EXPECT_EQ(outcome.complaint, "line " + std::to_string(trace.dumpLines[1]) +
+                                   ": this board is not one move of black from the one before");
 }
 
 TEST(TraceRecord, ADumpBrokenInTheMiddleOfTheTraceIsMalformed) {
@@ -189,6 +187,14 @@ TEST(TraceRecord, ADumpBrokenInTheMiddleOfTheTraceIsMalformed) {
   EXPECT_EQ(outcome.complaint, "line " + std::to_string(trace.dumpLines[2]) +
                                    ": the board dump starting here is malformed");
   EXPECT_EQ(outcome.status, BAD_STATUS);
+}
+
+TEST(TraceRecord, WindowsLineEndsReadAsTheTraceWasWritten) {
+  std::string trace = traceOf(boardsAfter({"e2e4", "e7e5"})).text;
+  for (std::size_t at = trace.find('\n'); at != std::string::npos; at = trace.find('\n', at + 2)) {
+    trace.insert(at, "\r");
+  }
+  EXPECT_EQ(recorded(trace).pgn, pgnOf("*", "1. e4 e5 *"));
 }
 
 TEST(TraceRecord, LinesThatOnlyLookLikeBoardRowsAreNoDump) {
