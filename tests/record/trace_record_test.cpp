@@ -28,6 +28,13 @@ recordOutcome recorded(const std::string& trace) {
   return recordTrace(input);
 }
 
+// Where the line, counted from 1, starts in the text.
+std::size_t startOfLine(const std::string& text, long line) {
+  std::size_t at = 0;
+  for (long passed = 1; passed < line; ++passed) at = text.find('\n', at) + 1;
+  return at;
+}
+
 // Every board of the trace twice over, the second time as after a refused drop.
 std::vector<pieceGrid> withRefusedDrops(const std::vector<pieceGrid>& boards) {
   std::vector<pieceGrid> doubled;
@@ -42,6 +49,29 @@ TEST(TraceRecord, FoolsMateEndsInMateAndTheResultTheRulesGive) {
   EXPECT_EQ(outcome.pgn, pgnOf("0-1", "1. f3 e5 2. g4 Qh4# 0-1"));
   EXPECT_EQ(outcome.complaint, "");
   EXPECT_EQ(outcome.status, RECORDED);
+}
+
+// The move text as one line, whatever its wrapping.
+std::string moveTextOf(const std::string& pgn) {
+  std::istringstream lines(pgn);
+  std::string moveText;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty() && line[0] != '[') moveText += (moveText.empty() ? "" : " ") + line;
+  }
+  return moveText;
+}
+
+TEST(TraceRecord, TheShortestStalemateIsADraw) {
+  const recordOutcome outcome = recorded(
+      traceOf(boardsAfter({
+                  "e2e3", "a7a5", "d1h5", "a8a6", "h5a5", "h7h5", "h2h4", "a6h6", "a5c7", "f7f6",
+                  "c7d7", "e8f7", "d7b7", "d8d3", "b7b8", "d3h7", "b8c8", "f7g6", "c8e6",
+              }))
+          .text);
+  EXPECT_TRUE(outcome.pgn.find("[Result \"1/2-1/2\"]\n") != std::string::npos) << outcome.pgn;
+  EXPECT_EQ(moveTextOf(outcome.pgn),
+            "1. e3 a5 2. Qh5 Ra6 3. Qxa5 h5 4. h4 Rah6 5. Qxc7 f6 6. Qxd7+ Kf7 7. Qxb7 Qd3 8. "
+            "Qxb8 Qh7 9. Qxc8 Kg6 10. Qe6 1/2-1/2");
 }
 
 TEST(TraceRecord, RefusedDropsAndTakeBacksLeaveNothingInTheRecord) {
@@ -81,11 +111,8 @@ TEST(TraceRecord, MoveTextWrapsWithinEightyColumns) {
   }
   const std::string pgn = recorded(traceOf(boardsAfter(shuffle)).text).pgn;
   std::istringstream lines(pgn);
-  std::string moveText;
-  for (std::string line; std::getline(lines, line);) {
-    EXPECT_LE(line.size(), WIDEST_LINE) << line;
-    if (!line.empty() && line[0] != '[') moveText += (moveText.empty() ? "" : " ") + line;
-  }
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), WIDEST_LINE) << line;
+  const std::string moveText = moveTextOf(pgn);
   EXPECT_TRUE(moveText.starts_with("1. Nf3 Nf6 2. Ng1 Ng8 3. Nf3 Nf6 ")) << moveText;
   EXPECT_TRUE(moveText.ends_with(" 60. Ng1 Ng8 *")) << moveText;
   EXPECT_GT(std::count(pgn.begin(), pgn.end(), '\n'), 10);
@@ -142,10 +169,7 @@ class CutShort : public ::testing::TestWithParam<cutCase> {};
 TEST_P(CutShort, TheMovesBeforeTheLastDumpAreKept) {
   const drawnTrace trace = traceOf(boardsAfter({"e2e4", "e7e5", "g1f3"}));
   const long start = trace.dumpLines.back();
-  std::size_t end = 0;
-  for (long line = 1; line < start + GetParam().linesKept; ++line) {
-    end = trace.text.find('\n', end) + 1;
-  }
+  const std::size_t end = startOfLine(trace.text, start + GetParam().linesKept);
   const recordOutcome outcome =
       recorded(trace.text.substr(0, end + static_cast<std::size_t>(GetParam().charactersKept)));
   EXPECT_EQ(outcome.pgn, pgnOf("*", "1. e4 e5 *"));
@@ -157,30 +181,43 @@ TEST_P(CutShort, TheMovesBeforeTheLastDumpAreKept) {
 INSTANTIATE_TEST_SUITE_P(Traces, CutShort, ::testing::ValuesIn(CUT_CASES),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(TraceRecord, AChangeThatIsNotOneMoveNamesTheLineOfItsDump) {
-  // After 1. e4 e5 white moves two pieces at once; the game after it does not count.
-  const std::vector<pieceGrid> boards = boardsAfter({"e2e4", "e7e5", "g1f3b1c3", "b8c6"});
-  const drawnTrace trace = traceOf(boards);
+struct noMoveCase {
+  const char* name;
+  std::vector<std::string_view> moves;
+  std::size_t changeAt;  // the move that is none
+  const char* recorded;
+  const char* side;
+};
+
+void PrintTo(const noMoveCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const noMoveCase NO_MOVE_CASES[] = {
+    {"two_pieces_at_once", {"e2e4", "e7e5", "g1f3b1c3", "b8c6"}, 2, "1. e4 e5 *", "white"},
+    {"the_side_not_to_move", {"e2e4", "d2d4"}, 1, "1. e4 *", "black"},
+};
+
+class NoMove : public ::testing::TestWithParam<noMoveCase> {};
+
+TEST_P(NoMove, TheRecordStopsBeforeItAndTheComplaintNamesTheLineOfItsDump) {
+  const noMoveCase& c = GetParam();
+  const drawnTrace trace = traceOf(boardsAfter(c.moves));
   const recordOutcome outcome = recorded(trace.text);
-  EXPECT_EQ(outcome.pgn, pgnOf("*", "1. e4 e5 *"));
-  EXPECT_EQ(outcome.complaint, "line " + std::to_string(trace.dumpLines[2]) +
-                                   ": this board is not one move of white from the one before");
+  EXPECT_EQ(outcome.pgn, pgnOf("*", c.recorded));
+  EXPECT_EQ(outcome.complaint, "line " + std::to_string(trace.dumpLines[c.changeAt]) +
+                                   ": this board is not one move of " + c.side +
+                                   " from the one before");
   EXPECT_EQ(outcome.status, BAD_STATUS);
 }
 
-TEST(TraceRecord, TheWrongSideMovingIsNotOneMoveOfTheSideToMove) {
-  const drawnTrace trace = traceOf(boardsAfter({"e2e4", "d2d4"}));
-  const recordOutcome outcome = recorded(trace.text);
-  EXPECT_EQ(outcome.pgn, pgnOf("*", "1. e4 *"));
-  EXPECT_EQ(outcome.complaint, "line " + std::to_string(trace.dumpLines[1]) +
-                                   ": this board is not one move of black from the one before");
-}
+INSTANTIATE_TEST_SUITE_P(Traces, NoMove, ::testing::ValuesIn(NO_MOVE_CASES),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(TraceRecord, ADumpBrokenInTheMiddleOfTheTraceIsMalformed) {
   drawnTrace trace = traceOf(boardsAfter({"e2e4", "e7e5", "g1f3", "b8c6"}));
   // The third dump's first attack row loses its last count.
-  std::size_t at = 0;
-  for (long line = 1; line < trace.dumpLines[2] + 10; ++line) at = trace.text.find('\n', at) + 1;
+  const std::size_t at = startOfLine(trace.text, trace.dumpLines[2] + 10);
   trace.text.replace(trace.text.find(']', at) - 3, 3, "");
   const recordOutcome outcome = recorded(trace.text);
   EXPECT_EQ(outcome.pgn, pgnOf("*", "1. e4 e5 *"));
