@@ -22,6 +22,7 @@ imagemagick
 clang-format
 clang
 libclang-rt-14-dev
+pgn-extract
 "
 
 missing=""

@@ -22,6 +22,7 @@ from test_title_screen import shows_title
 INSTALL_TIMEOUT_SECONDS = 120
 LAUNCHER = os.path.join("bin", "chess")
 REPLAY = os.path.join("bin", "chess-replay")
+RECORDER = os.path.join("bin", "chess-pgn")
 GAME = os.path.join("libexec", "chess", "chess")
 DATA_FOLDER = os.path.join("share", "chess")
 INSTALLED_ASSETS = os.path.join(DATA_FOLDER, "assets")
@@ -29,7 +30,7 @@ INSTALLED_ICON = os.path.join(INSTALLED_ASSETS, "icon.png")
 MENU_ENTRY = os.path.join("share", "applications", "chess.desktop")
 METAINFO = os.path.join("share", "metainfo", "org.example.chess.metainfo.xml")
 MANUAL_PAGES = [os.path.join("share", "man", "man6", name)
-                for name in ("chess.6", "chess-replay.6")]
+                for name in ("chess.6", "chess-replay.6", "chess-pgn.6")]
 THEME_ICON_SIZES = (64, 128, 256)
 # Notes for whoever renders the pictures; the game does not read them.
 ASSETS_NOT_INSTALLED = ["README.md"]
@@ -123,7 +124,7 @@ class InstallTest(GameTestCase):
             return self.start_game(working_directory=self.empty_folder())
 
     def test_programs_data_icons_and_pages_land_under_the_prefix(self):
-        for program in (LAUNCHER, REPLAY, GAME):
+        for program in (LAUNCHER, REPLAY, RECORDER, GAME):
             self.assertTrue(os.access(self.installed(program), os.X_OK), program)
         source_assets = os.path.join(repository_root(), "assets")
         names = [name for name in files_under(source_assets) if name not in ASSETS_NOT_INSTALLED]

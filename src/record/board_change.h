@@ -1,0 +1,16 @@
+// Reading a move off the difference between two boards.
+#pragma once
+
+#include <optional>
+
+#include "chess_board.h"
+#include "standard_rules.h"
+
+namespace record {
+
+// The move of the given side that turns `before` into `after`: one piece leaving its square for
+// an empty or enemy one, the king two columns along with its rook beside it, or a pawn taking
+// en passant. Empty when the change is anything else, a change of nothing included.
+std::optional<chessMove> moveBetween(const pieceGrid& before, const pieceGrid& after, bool white);
+
+}  // namespace record

@@ -1,0 +1,23 @@
+// A game in the PGN export format: the Seven Tag Roster, then the move text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace record {
+
+constexpr const char* UNFINISHED = "*";
+constexpr const char* WHITE_WINS = "1-0";
+constexpr const char* BLACK_WINS = "0-1";
+constexpr const char* DRAWN = "1/2-1/2";
+
+struct gameRecord {
+  std::vector<std::string> moves;  // in Standard Algebraic Notation, white's first
+  std::string closingComment;      // after the last move; empty for none
+  std::string result = UNFINISHED;
+};
+
+// The whole game, lines within the export format's width, ended by an empty line.
+std::string pgnText(const gameRecord& game);
+
+}  // namespace record
