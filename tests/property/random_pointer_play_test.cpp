@@ -9,8 +9,11 @@
 
 #include "board_fixture.h"
 #include "drop_checks.h"
+#include "legality_checks.h"
 #include "pieces/piece_kinds.h"
+#include "pieces/square_math.h"
 #include "pieces/trace.h"
+#include "play_tally.h"
 #include "random_pointer.h"
 #include "replay/headless_game.h"
 #include "replay/script_runner.h"
@@ -20,6 +23,7 @@ namespace property {
 namespace {
 
 using pieces::abstractPiece;
+using pieces::testing::playTally;
 using pieces::testing::ruleState;
 
 // A game is started afresh after this many drops, or sooner when it can go no further.
@@ -62,12 +66,15 @@ bool sideToMoveHasNoListedMove() {
   return true;
 }
 
+// The square the pointer names when the piece is let go, if any.
+std::optional<pieces::squareIndex> dropSquareOf(platform::point pointer) {
+  const pieces::squareIndex s{pieces::countingIndex(pointer.x), pieces::countingIndex(pointer.y)};
+  if (!pieces::onBoard(s)) return std::nullopt;
+  return s;
+}
+
 struct tally {
-  unsigned long drops = 0;
-  unsigned long moves = 0;
-  unsigned long captures = 0;
-  unsigned long checks = 0;
-  unsigned long takeBacks = 0;
+  playTally play;
   unsigned long games = 0;
   unsigned long gamesWithoutMoves = 0;
 };
@@ -105,28 +112,19 @@ class checkedGame {
     const std::vector<std::string> trace = linesOf(trace_.str());
     if (problems_.empty()) {
       problems_ = dropProblems(before_, after, dropped, trace);
+      const std::vector<std::string> illegal =
+          referee_.judge(before_, after, dropped, *dropped.lastLocation,
+                         dropSquareOf(shell::mouseLocation), trace);
+      problems_.insert(problems_.end(), illegal.begin(), illegal.end());
       if (!problems_.empty())
         problems_.insert(problems_.begin(), "drop " + std::to_string(drops_ + 1) + " of the game");
     }
-    count(after, trace);
+    ++drops_;
+    ++dropsSinceMove_;
+    counts_.play.add(referee_.lastOutcome());
+    if (referee_.lastOutcome().committed) dropsSinceMove_ = 0;
     trace_.str("");
     before_ = after;
-  }
-
-  void count(const ruleState& after, const std::vector<std::string>& trace) {
-    ++drops_;
-    ++counts_.drops;
-    ++dropsSinceMove_;
-    if (after.whiteTurn != before_.whiteTurn) {
-      dropsSinceMove_ = 0;
-      ++counts_.moves;
-      if (after.amountOfPieces.size() < before_.amountOfPieces.size()) ++counts_.captures;
-      if (const pieces::king* k = pieces::findKing(abstractPiece::whiteToMove()); k && k->inCheck) {
-        ++counts_.checks;
-      }
-    } else if (std::find(trace.begin(), trace.end(), "valid move") != trace.end()) {
-      ++counts_.takeBacks;
-    }
   }
 
   tally& counts_;
@@ -134,6 +132,7 @@ class checkedGame {
   replay::scriptedPlay player_;
   std::ostringstream trace_;
   ruleState before_;
+  pieces::testing::legalityReferee referee_;
   std::vector<std::string> script_;
   std::vector<std::string> problems_;
   unsigned long drops_ = 0;
@@ -163,10 +162,10 @@ TEST(RandomPointerPlay, EveryDropThroughTheEventStepsLeavesTheRulesSound) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " (CHESS_RANDOM_SEED replays it)");
   randomPointer random(seed);
   tally counts;
-  while (counts.drops < drops) {
+  while (counts.play.drops < drops) {
     ++counts.games;
     checkedGame game(counts);
-    while (game.drops() < DROPS_PER_GAME && counts.drops < drops && !game.stuck()) {
+    while (game.drops() < DROPS_PER_GAME && counts.play.drops < drops && !game.stuck()) {
       for (const std::string& line : random.nextGesture()) game.play(line);
       if (!game.problems().empty()) {
         FAIL() << joined(game.problems()) << "\nthe game's commands: chess-replay < "
@@ -175,10 +174,8 @@ TEST(RandomPointerPlay, EveryDropThroughTheEventStepsLeavesTheRulesSound) {
     }
     if (game.stuck()) ++counts.gamesWithoutMoves;
   }
-  std::cout << "seed " << seed << ": " << counts.drops << " drops in " << counts.games << " games ("
-            << counts.gamesWithoutMoves << " ended without a move left), " << counts.moves
-            << " moves, " << counts.captures << " captures, " << counts.checks << " checks, "
-            << counts.takeBacks << " listed moves taken back\n";
+  std::cout << "seed " << seed << ": " << counts.games << " games (" << counts.gamesWithoutMoves
+            << " ended without a move left), " << counts.play << "\n";
 }
 
 }  // namespace
