@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "pieces/abstract_piece.h"
+#include "pieces/piece_kinds.h"
 #include "pieces/square_math.h"
 #include "replay/script_writer.h"
 
@@ -92,6 +92,10 @@ std::vector<std::string> randomPointer::nextGesture() {
 std::vector<std::string> randomPointer::aimedDrag() {
   std::vector<const abstractPiece*> candidates = piecesToMove(true);
   if (candidates.empty() || !chance(MOVABLE_PIECE_PERCENT)) candidates = piecesToMove(false);
+  const pieces::king* ownKing = pieces::findKing(abstractPiece::whiteToMove());
+  if (ownKing != nullptr && !ownKing->possibleMove.empty() && chance(kingPercent_)) {
+    candidates = {ownKing};
+  }
   const abstractPiece* piece = candidates[below(static_cast<int>(candidates.size()))];
   const std::vector<pieces::targetPoint>& moves = piece->possibleMove;
   pieces::squareIndex to{below(pieces::COLS), below(pieces::ROWS)};

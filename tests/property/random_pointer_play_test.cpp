@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "board_fixture.h"
 #include "drop_checks.h"
+#include "king_contact_openings.h"
 #include "legality_checks.h"
 #include "pieces/piece_kinds.h"
 #include "pieces/square_math.h"
@@ -17,6 +19,7 @@
 #include "random_pointer.h"
 #include "replay/headless_game.h"
 #include "replay/script_runner.h"
+#include "replay/script_writer.h"
 #include "shell/game_state.h"
 
 namespace property {
@@ -31,6 +34,10 @@ constexpr unsigned long DROPS_PER_GAME = 400;
 // So many drops in a row without a move: every listed move is taken back, or none is left.
 constexpr unsigned long DROPS_WITHOUT_MOVE = 150;
 constexpr unsigned long CI_DROPS = 100000;
+// Every so many games opens with kings close to each other, and then its aimed drags often take
+// the king, so that a castling king can land beside the other one.
+constexpr unsigned long KING_CONTACT_GAME_EVERY = 4;
+constexpr int KING_CONTACT_KING_PERCENT = 50;
 
 unsigned long settingOr(const char* name, unsigned long fallback) {
   const char* text = std::getenv(name);
@@ -150,9 +157,18 @@ std::filesystem::path writeReplay(const std::vector<std::string>& script, unsign
   return path;
 }
 
+// A king left in check unanswered makes every listed move of its side a problem; the first few
+// tell the story.
+constexpr std::size_t PROBLEMS_SHOWN = 8;
+
 std::string joined(const std::vector<std::string>& problems) {
   std::string text;
-  for (const std::string& problem : problems) text += "\n  " + problem;
+  for (std::size_t i = 0; i < std::min(problems.size(), PROBLEMS_SHOWN); ++i) {
+    text += "\n  " + problems[i];
+  }
+  if (problems.size() > PROBLEMS_SHOWN) {
+    text += "\n  and " + std::to_string(problems.size() - PROBLEMS_SHOWN) + " more";
+  }
   return text;
 }
 
@@ -165,10 +181,20 @@ TEST(RandomPointerPlay, EveryDropThroughTheEventStepsLeavesTheRulesSound) {
   while (counts.play.drops < drops) {
     ++counts.games;
     checkedGame game(counts);
+    const bool kingContact = counts.games % KING_CONTACT_GAME_EVERY == 0;
+    random.favourKing(kingContact ? KING_CONTACT_KING_PERCENT : 0);
+    if (kingContact) {
+      const auto& openings = pieces::testing::kingContactOpenings();
+      const auto& opening = openings[counts.games / KING_CONTACT_GAME_EVERY % openings.size()];
+      for (oracle::move m : pieces::testing::movesOf(opening)) {
+        game.play(replay::scriptLine(replay::dragCommand{m.from, m.to}));
+      }
+    }
     while (game.drops() < DROPS_PER_GAME && counts.play.drops < drops && !game.stuck()) {
       for (const std::string& line : random.nextGesture()) game.play(line);
       if (!game.problems().empty()) {
-        FAIL() << joined(game.problems()) << "\nthe game's commands: chess-replay < "
+        FAIL() << joined(game.problems()) << "\nafter " << counts.play.drops
+               << " drops in all; the game's commands: chess-replay < "
                << writeReplay(game.script(), seed, counts.games).string();
       }
     }
