@@ -21,7 +21,7 @@ class randomPointer {
   std::vector<std::string> nextGesture();
 
   // From now on this share of the aimed drags takes the king of the side to move, when it has
-  // moves listed.
+  // moves listed, and half of those castle when castling is listed.
   void favourKing(int percent) { kingPercent_ = percent; }
 
   // A window pixel, drawn often from the places where the game's arithmetic turns: grid lines,

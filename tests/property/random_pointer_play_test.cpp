@@ -36,8 +36,12 @@ constexpr unsigned long DROPS_WITHOUT_MOVE = 150;
 constexpr unsigned long CI_DROPS = 100000;
 // Every so many games opens with kings close to each other, and then its aimed drags often take
 // the king, so that a castling king can land beside the other one.
-constexpr unsigned long KING_CONTACT_GAME_EVERY = 4;
-constexpr int KING_CONTACT_KING_PERCENT = 50;
+constexpr unsigned long KING_CONTACT_GAME_EVERY = 3;
+constexpr int KING_CONTACT_KING_PERCENT = 75;
+// The least a run does in each 100,000 drops. Sixty runs of 10,000 drops averaged 6,618 moves,
+// 556 captures, 231 checks answered, 5.0 castlings and 1,094 take-backs, and the fewest seen
+// were 6,473, 514, 200, 0 and 921.
+constexpr pieces::testing::tallyBounds BOUNDS{CI_DROPS, {0, 50000, 4000, 1500, 10, 8000}};
 
 unsigned long settingOr(const char* name, unsigned long fallback) {
   const char* text = std::getenv(name);
@@ -202,6 +206,7 @@ TEST(RandomPointerPlay, EveryDropThroughTheEventStepsLeavesTheRulesSound) {
   }
   std::cout << "seed " << seed << ": " << counts.games << " games (" << counts.gamesWithoutMoves
             << " ended without a move left), " << counts.play << "\n";
+  EXPECT_EQ(pieces::testing::shortfalls(counts.play, BOUNDS), std::vector<std::string>{});
 }
 
 }  // namespace

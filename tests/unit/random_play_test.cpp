@@ -17,14 +17,16 @@ namespace {
 constexpr unsigned long CI_DROPS = 20000;
 constexpr int DROPS_PER_GAME = 400;
 // Every so many games opens with kings close to each other, and then often drags the king.
-constexpr unsigned long KING_CONTACT_GAME_EVERY = 4;
-constexpr int KING_CONTACT_KING_PERCENT = 50;
+constexpr unsigned long KING_CONTACT_GAME_EVERY = 3;
+constexpr int KING_CONTACT_KING_PERCENT = 75;
 constexpr int ALL = 100;  // percent
-// The least a run does in every 1,000 drops. Runs of 20,000 drops from random seeds averaged
-// 264 moves, 27 captures, 12 checks, 1.0 castlings and 46 take-backs per 1,000 drops, and never
-// fell below a third of that in any 10,000 drops, nor did any seed play 10,000 drops without a
-// castling.
-constexpr tallyBounds BOUNDS{10000, {0, 800, 80, 30, 1, 130}};
+// A favoured king drag goes to a castling target this often, when one is listed.
+constexpr int CASTLING_PERCENT = 50;
+constexpr int CASTLING_STEP = 2;
+// The least a run does in each 20,000 drops. A hundred runs of 10,000 drops averaged 3,514
+// moves, 355 captures, 101 checks answered, 5.3 castlings and 758 take-backs, and the fewest
+// seen were 3,199, 311, 78, 2 and 641.
+constexpr tallyBounds BOUNDS{CI_DROPS, {0, 4000, 400, 100, 1, 800}};
 
 unsigned long settingOr(const char* name, unsigned long fallback) {
   const char* text = std::getenv(name);
@@ -33,6 +35,10 @@ unsigned long settingOr(const char* name, unsigned long fallback) {
 
 std::string squareName(int column, int row) {
   return {static_cast<char>('a' + column), static_cast<char>('0' + ROWS - row)};
+}
+
+targetPoint centreOf(squareIndex s) {
+  return {SIZE * s.column + HALF_SIZE, SIZE * s.row + HALF_SIZE};
 }
 
 class randomDrops {
@@ -65,9 +71,16 @@ class randomDrops {
     return squareName(piece->index_x, piece->index_y);
   }
 
-  // Mostly a square in the piece's list, so that moves are made.
+  // Mostly a square in the piece's list, so that moves are made; a favoured king often castles.
   targetPoint to(const boardFixture& game, const std::string& fromName) {
     const abstractPiece* piece = game.at(fromName);
+    if (piece != nullptr && piece->isKind(pieceKind::king) && kingPercent_ > 0 &&
+        below(ALL) < CASTLING_PERCENT) {
+      for (targetPoint t : piece->possibleMove) {
+        const squareIndex s = squareOf(t);
+        if (std::abs(s.column - piece->index_x) == CASTLING_STEP) return centreOf(s);
+      }
+    }
     if (piece != nullptr && !piece->possibleMove.empty() && below(3) != 0) {
       const targetPoint t =
           piece->possibleMove[below(static_cast<int>(piece->possibleMove.size()))];
@@ -112,8 +125,7 @@ class checkedGame {
   }
 
   void drag(squareIndex from, squareIndex to) {
-    dragToPixel(squareName(from.column, from.row),
-                {SIZE * to.column + HALF_SIZE, SIZE * to.row + HALF_SIZE});
+    dragToPixel(squareName(from.column, from.row), centreOf(to));
   }
 
   const boardFixture& board() const { return game_; }
@@ -149,7 +161,8 @@ TEST(RandomPlay, EveryDropIsLegalKeepsTheBoardSoundAndTheRunReallyPlays) {
       const std::string fromName = random.from();
       game.dragToPixel(fromName, random.to(game.board(), fromName));
       ASSERT_EQ(game.problems(), std::vector<std::string>{})
-          << "game " << games << ", drop " << game.drops() << " of the game";
+          << "game " << games << ", drop " << game.drops() << " of the game, after " << tally.drops
+          << " drops in all";
     }
   }
   std::cout << "seed " << seed << ": " << tally << "\n";
