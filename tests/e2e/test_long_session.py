@@ -20,6 +20,7 @@ from board_dump import DUMP_LINES, find_dumps
 from board_geometry import SQUARE, SQUARES_PER_SIDE, WINDOW_SIZE, is_reddish, square_centre
 from game_session import OBSERVE_TIMEOUT_SECONDS
 from game_test_case import GameTestCase
+from starting_position import STARTING_POSITION
 
 SESSION_SECONDS = float(os.environ.get("CHESS_LONG_SESSION_SECONDS", "20"))
 # Memory is compared from this point of the session on, once fonts, images and X buffers are in.
@@ -50,9 +51,9 @@ BUTTONS = ("1", "1", "1", "1", "3")
 
 FILES = "abcdefgh"
 # The bishop checks, a pawn blocks and takes it, white castles, and a black knight lands on its
-# own pawn, which is taken back.
+# own pawn, which is taken back: the last is the one drop that leaves the board as it was.
 OPENING = ("e2-e4", "d7-d6", "f1-b5", "c7-c6", "g1-f3", "c6-b5", "e1-g1", "g8-e7")
-OPENING_MOVES = 7
+OPENING_MOVES = len(OPENING) - 1
 # Lines only the answer to a check writes: a single check against black, a double check, a
 # knight's check, a line check with a piece that could block.
 ANSWER_LINES = ("Single Check", "Double Check", "Run")
@@ -313,13 +314,19 @@ def mover_colour(before, after):
 class LongSessionTest(GameTestCase):
     def play_opening(self, session):
         """Drags the opening's moves in the window, each waited for until its dump is written."""
-        for number, move in enumerate(OPENING, start=len(find_dumps(session.stdout.lines)) + 1):
+        board = latest_board(session.stdout.lines) or STARTING_POSITION
+        dumps_before = len(find_dumps(session.stdout.lines))
+        for index, move in enumerate(OPENING):
             start, end = (square_centre(*square(name)) for name in move.split("-"))
             session.drag_piece(start, end)
             # The drop happens at the first motion with the button up.
             session.move_pointer(end[0] + 2, end[1] + 2)
             session.stdout.wait_until(
-                lambda seen, expected=number: len(find_dumps(seen)) >= expected)
+                lambda seen, expected=dumps_before + index + 1: len(find_dumps(seen)) >= expected)
+            now = latest_board(session.stdout.lines)
+            self.assertEqual(now != board, index < OPENING_MOVES,
+                             f"the opening's {move} {'was refused' if now == board else 'stood'}")
+            board = now
 
     def test_random_pointer_input_for_a_long_session_then_d(self):
         seed = int(os.environ.get("CHESS_RANDOM_SEED", random.randrange(2 ** 32)))
