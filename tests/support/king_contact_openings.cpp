@@ -2,14 +2,10 @@
 
 #include <sstream>
 
+#include "board_fixture.h"
+
 namespace pieces::testing {
 namespace {
-
-constexpr int BOARD_SIZE = 8;
-
-squareIndex squareNamed(const std::string& name, std::size_t at) {
-  return {name.at(at) - 'a', BOARD_SIZE - (name.at(at + 1) - '0')};
-}
 
 // In each the walking king is to move, one step short of the square beside the other king's
 // castling landing.
@@ -37,8 +33,9 @@ const std::vector<kingContactOpening>& kingContactOpenings() {
 std::vector<oracle::move> movesOf(const kingContactOpening& opening) {
   std::vector<oracle::move> moves;
   std::istringstream words(opening.moves);
+  // Each word is "e2-e4": a square, a dash, a square.
   for (std::string word; words >> word;) {
-    moves.push_back({squareNamed(word, 0), squareNamed(word, 3)});
+    moves.push_back({squareNamed(word.substr(0, 2)), squareNamed(word.substr(3, 2))});
   }
   return moves;
 }
