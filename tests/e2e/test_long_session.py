@@ -3,6 +3,10 @@
 The program must keep running, write only well-formed board dumps, end with status 0, and hold
 its resident memory steady once it has settled. CHESS_LONG_SESSION_SECONDS sets the length of
 the random input (120 for the full session; CI runs a shorter one).
+
+The session opens with a short game that makes each kind of move once: a check and its answer, a
+capture, a castling and a listed move that is taken back. So each count of the session has a
+floor whatever the seed, and the random input must add moves of its own.
 """
 
 import os
@@ -13,9 +17,10 @@ import time
 import unittest
 
 from board_dump import DUMP_LINES, find_dumps
-from board_geometry import SQUARE, SQUARES_PER_SIDE, WINDOW_SIZE, is_reddish
+from board_geometry import SQUARE, SQUARES_PER_SIDE, WINDOW_SIZE, is_reddish, square_centre
 from game_session import OBSERVE_TIMEOUT_SECONDS
 from game_test_case import GameTestCase
+from starting_position import STARTING_POSITION
 
 SESSION_SECONDS = float(os.environ.get("CHESS_LONG_SESSION_SECONDS", "20"))
 # Memory is compared from this point of the session on, once fonts, images and X buffers are in.
@@ -43,6 +48,19 @@ DRAG_STEPS = 4
 MAX_WILD_ACTIONS = 6
 # Mostly the left button; the others are events the game ignores.
 BUTTONS = ("1", "1", "1", "1", "3")
+
+FILES = "abcdefgh"
+# The bishop checks, a pawn blocks and takes it, white castles, and a black knight lands on its
+# own pawn, which is taken back: the last is the one drop that leaves the board as it was.
+OPENING = ("e2-e4", "d7-d6", "f1-b5", "c7-c6", "g1-f3", "c6-b5", "e1-g1", "g8-e7")
+OPENING_MOVES = len(OPENING) - 1
+# Lines only the answer to a check writes: a single check against black, a double check, a
+# knight's check, a line check with a piece that could block.
+ANSWER_LINES = ("Single Check", "Double Check", "Run")
+ANSWER_PREFIX = "Attacking Moves"
+LISTED_MOVE_LINE = "valid move"
+CASTLING_FILES = {6: (7, 5), 2: (0, 3)}  # the king's landing file: the rook's corner and landing
+KING_FILE = 4
 
 
 def resident_kb(pid):
@@ -225,6 +243,56 @@ def xdotool_words(steps, origin):
     return words
 
 
+def square(name):
+    """(column, row) of a square named like "e2"; rank 1 is the bottom row."""
+    return FILES.index(name[0]), SQUARES_PER_SIDE - int(name[1])
+
+
+def drops(lines):
+    """Each drop's trace lines, ending with its dump, and the board that dump shows."""
+    found = []
+    start = 0
+    index = 0
+    while index + DUMP_LINES <= len(lines):
+        dumps = find_dumps(lines[index:index + DUMP_LINES]) if lines[index] == "" else []
+        if dumps:
+            found.append((lines[start:index], dumps[0][0]))
+            index += DUMP_LINES
+            start = index
+        else:
+            index += 1
+    return found
+
+
+def castled(before, after):
+    """Whether a king went from its home square to a castling square, its rook beside it."""
+    for row, colour in ((SQUARES_PER_SIDE - 1, "w"), (0, "b")):
+        for landing, (corner, rook_landing) in CASTLING_FILES.items():
+            if (before[row][KING_FILE] == colour + "king" and after[row][landing] == colour + "king"
+                    and before[row][corner] == colour + "rook"
+                    and after[row][rook_landing] == colour + "rook"):
+                return True
+    return False
+
+
+def tally(lines):
+    """Counts of the session's drops: moves, captures, answered checks, castlings, take-backs."""
+    counts = dict(moves=0, captures=0, checks_answered=0, castlings=0, take_backs=0)
+    board = None
+    for trace, now in drops(lines):
+        pieces = sum(1 for row in now for cell in row if cell)
+        if board is not None and now != board:
+            counts["moves"] += 1
+            counts["captures"] += pieces < sum(1 for row in board for cell in row if cell)
+            counts["castlings"] += castled(board, now)
+            counts["checks_answered"] += any(line in ANSWER_LINES or line.startswith(ANSWER_PREFIX)
+                                             for line in trace)
+        elif LISTED_MOVE_LINE in trace:
+            counts["take_backs"] += 1
+        board = now
+    return counts
+
+
 def latest_board(lines):
     """The board of the last dump in the trace, or None before the first."""
     for start in range(len(lines) - DUMP_LINES, max(-1, len(lines) - LOOK_BACK_LINES), -1):
@@ -244,6 +312,22 @@ def mover_colour(before, after):
 
 
 class LongSessionTest(GameTestCase):
+    def play_opening(self, session):
+        """Drags the opening's moves in the window, each waited for until its dump is written."""
+        board = latest_board(session.stdout.lines) or STARTING_POSITION
+        dumps_before = len(find_dumps(session.stdout.lines))
+        for index, move in enumerate(OPENING):
+            start, end = (square_centre(*square(name)) for name in move.split("-"))
+            session.drag_piece(start, end)
+            # The drop happens at the first motion with the button up.
+            session.move_pointer(end[0] + 2, end[1] + 2)
+            session.stdout.wait_until(
+                lambda seen, expected=dumps_before + index + 1: len(find_dumps(seen)) >= expected)
+            now = latest_board(session.stdout.lines)
+            self.assertEqual(now != board, index < OPENING_MOVES,
+                             f"the opening's {move} {'was refused' if now == board else 'stood'}")
+            board = now
+
     def test_random_pointer_input_for_a_long_session_then_d(self):
         seed = int(os.environ.get("CHESS_RANDOM_SEED", random.randrange(2 ** 32)))
         print(f"seed {seed} (CHESS_RANDOM_SEED), {SESSION_SECONDS:.0f} s of random pointer "
@@ -253,9 +337,10 @@ class LongSessionTest(GameTestCase):
         measure_memory = not sanitized(pid)
         pointer = RandomPointer(seed)
         environment = dict(os.environ, DISPLAY=session.display.name)
+        self.play_opening(session)
 
         board = latest_board(session.stdout.lines)
-        white_to_move = True
+        white_to_move = False
         settled_kb = None
         peak_kb = 0
         gestures = 0
@@ -286,11 +371,13 @@ class LongSessionTest(GameTestCase):
 
         lines = session.stdout.lines
         dumps = find_dumps(lines)
-        moves = sum(1 for before, after in zip(dumps, dumps[1:]) if before[0] != after[0])
-        print(f"seed {seed}: {gestures} gestures, {len(dumps)} dumps, {moves} moves; resident "
+        counts = tally(lines)
+        print(f"seed {seed}: {gestures} gestures, {len(dumps)} dumps, {counts}; resident "
               f"memory {settled_kb} kB after {SETTLE_SECONDS} s, {final_kb} kB at the end, "
               f"peak {peak_kb} kB", file=sys.stderr)
-        self.assertGreater(len(dumps), 0)
+        self.assertGreater(counts["moves"], OPENING_MOVES, "the random input made no move")
+        for name in ("captures", "checks_answered", "castlings", "take_backs"):
+            self.assertGreaterEqual(counts[name], 1, f"no {name} in {counts}")
         # Rule lines are never empty, so every empty line opens one of a dump's three grids, and
         # a dump cut short or run together with another would be missed by find_dumps.
         self.assertEqual(lines.count(""), DUMP_SEPARATORS_PER_DUMP * len(dumps))

@@ -1,8 +1,9 @@
 #include "random_pointer.h"
 
 #include <array>
+#include <cstdlib>
 
-#include "pieces/abstract_piece.h"
+#include "pieces/piece_kinds.h"
 #include "pieces/square_math.h"
 #include "replay/script_writer.h"
 
@@ -29,6 +30,9 @@ constexpr int LISTED_TARGET_PERCENT = 90;
 // The rest are pressed, carried and let go pixel by pixel.
 constexpr int DRAG_COMMAND_PERCENT = 60;
 constexpr int MAX_WAYPOINTS = 4;
+// A favoured king drag goes to a castling target this often, when one is listed.
+constexpr int CASTLING_PERCENT = 50;
+constexpr int CASTLING_STEP = 2;
 constexpr std::array<pointerAction, 3> POINTER_ACTIONS{pointerAction::down, pointerAction::move,
                                                        pointerAction::up};
 
@@ -92,11 +96,22 @@ std::vector<std::string> randomPointer::nextGesture() {
 std::vector<std::string> randomPointer::aimedDrag() {
   std::vector<const abstractPiece*> candidates = piecesToMove(true);
   if (candidates.empty() || !chance(MOVABLE_PIECE_PERCENT)) candidates = piecesToMove(false);
+  const pieces::king* ownKing = pieces::findKing(abstractPiece::whiteToMove());
+  const bool kingDrag =
+      ownKing != nullptr && !ownKing->possibleMove.empty() && chance(kingPercent_);
+  if (kingDrag) candidates = {ownKing};
   const abstractPiece* piece = candidates[below(static_cast<int>(candidates.size()))];
   const std::vector<pieces::targetPoint>& moves = piece->possibleMove;
   pieces::squareIndex to{below(pieces::COLS), below(pieces::ROWS)};
   if (!moves.empty() && chance(LISTED_TARGET_PERCENT)) {
     to = pieces::squareOf(moves[below(static_cast<int>(moves.size()))]);
+  }
+  if (kingDrag && chance(CASTLING_PERCENT)) {
+    for (pieces::targetPoint t : moves) {
+      if (std::abs(pieces::squareOf(t).column - piece->index_x) == CASTLING_STEP) {
+        to = pieces::squareOf(t);
+      }
+    }
   }
   if (chance(DRAG_COMMAND_PERCENT))
     return {replay::scriptLine(replay::dragCommand{piece->square(), to})};

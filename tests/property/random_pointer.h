@@ -20,6 +20,10 @@ class randomPointer {
   // The script lines of the next gesture, for the position the shared game state holds now.
   std::vector<std::string> nextGesture();
 
+  // From now on this share of the aimed drags takes the king of the side to move, when it has
+  // moves listed, and half of those castle when castling is listed.
+  void favourKing(int percent) { kingPercent_ = percent; }
+
   // A window pixel, drawn often from the places where the game's arithmetic turns: grid lines,
   // the edge margins and their borders, and pixel 0.
   int pixel();
@@ -40,6 +44,7 @@ class randomPointer {
   std::vector<std::string> handDrag(pieces::squareIndex from, pieces::squareIndex to);
 
   std::mt19937_64 random_;
+  int kingPercent_ = 0;
 };
 
 }  // namespace property

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,17 +10,23 @@
 
 #include "board_fixture.h"
 #include "drop_checks.h"
+#include "king_contact_openings.h"
+#include "legality_checks.h"
 #include "pieces/piece_kinds.h"
+#include "pieces/square_math.h"
 #include "pieces/trace.h"
+#include "play_tally.h"
 #include "random_pointer.h"
 #include "replay/headless_game.h"
 #include "replay/script_runner.h"
+#include "replay/script_writer.h"
 #include "shell/game_state.h"
 
 namespace property {
 namespace {
 
 using pieces::abstractPiece;
+using pieces::testing::playTally;
 using pieces::testing::ruleState;
 
 // A game is started afresh after this many drops, or sooner when it can go no further.
@@ -27,6 +34,14 @@ constexpr unsigned long DROPS_PER_GAME = 400;
 // So many drops in a row without a move: every listed move is taken back, or none is left.
 constexpr unsigned long DROPS_WITHOUT_MOVE = 150;
 constexpr unsigned long CI_DROPS = 100000;
+// Every so many games opens with kings close to each other, and then its aimed drags often take
+// the king, so that a castling king can land beside the other one.
+constexpr unsigned long KING_CONTACT_GAME_EVERY = 3;
+constexpr int KING_CONTACT_KING_PERCENT = 75;
+// The least a run does in each 100,000 drops. Sixty runs of 10,000 drops averaged 6,618 moves,
+// 556 captures, 231 checks answered, 5.0 castlings and 1,094 take-backs, and the fewest seen
+// were 6,473, 514, 200, 0 and 921.
+constexpr pieces::testing::tallyBounds BOUNDS{CI_DROPS, {0, 50000, 4000, 1500, 10, 8000}};
 
 unsigned long settingOr(const char* name, unsigned long fallback) {
   const char* text = std::getenv(name);
@@ -62,12 +77,15 @@ bool sideToMoveHasNoListedMove() {
   return true;
 }
 
+// The square the pointer names when the piece is let go, if any.
+std::optional<pieces::squareIndex> dropSquareOf(platform::point pointer) {
+  const pieces::squareIndex s{pieces::countingIndex(pointer.x), pieces::countingIndex(pointer.y)};
+  if (!pieces::onBoard(s)) return std::nullopt;
+  return s;
+}
+
 struct tally {
-  unsigned long drops = 0;
-  unsigned long moves = 0;
-  unsigned long captures = 0;
-  unsigned long checks = 0;
-  unsigned long takeBacks = 0;
+  playTally play;
   unsigned long games = 0;
   unsigned long gamesWithoutMoves = 0;
 };
@@ -105,28 +123,19 @@ class checkedGame {
     const std::vector<std::string> trace = linesOf(trace_.str());
     if (problems_.empty()) {
       problems_ = dropProblems(before_, after, dropped, trace);
+      const std::vector<std::string> illegal =
+          referee_.judge(before_, after, dropped, *dropped.lastLocation,
+                         dropSquareOf(shell::mouseLocation), trace);
+      problems_.insert(problems_.end(), illegal.begin(), illegal.end());
       if (!problems_.empty())
         problems_.insert(problems_.begin(), "drop " + std::to_string(drops_ + 1) + " of the game");
     }
-    count(after, trace);
+    ++drops_;
+    ++dropsSinceMove_;
+    counts_.play.add(referee_.lastOutcome());
+    if (referee_.lastOutcome().committed) dropsSinceMove_ = 0;
     trace_.str("");
     before_ = after;
-  }
-
-  void count(const ruleState& after, const std::vector<std::string>& trace) {
-    ++drops_;
-    ++counts_.drops;
-    ++dropsSinceMove_;
-    if (after.whiteTurn != before_.whiteTurn) {
-      dropsSinceMove_ = 0;
-      ++counts_.moves;
-      if (after.amountOfPieces.size() < before_.amountOfPieces.size()) ++counts_.captures;
-      if (const pieces::king* k = pieces::findKing(abstractPiece::whiteToMove()); k && k->inCheck) {
-        ++counts_.checks;
-      }
-    } else if (std::find(trace.begin(), trace.end(), "valid move") != trace.end()) {
-      ++counts_.takeBacks;
-    }
   }
 
   tally& counts_;
@@ -134,6 +143,7 @@ class checkedGame {
   replay::scriptedPlay player_;
   std::ostringstream trace_;
   ruleState before_;
+  pieces::testing::legalityReferee referee_;
   std::vector<std::string> script_;
   std::vector<std::string> problems_;
   unsigned long drops_ = 0;
@@ -151,9 +161,18 @@ std::filesystem::path writeReplay(const std::vector<std::string>& script, unsign
   return path;
 }
 
+// A king left in check unanswered makes every listed move of its side a problem; the first few
+// tell the story.
+constexpr std::size_t PROBLEMS_SHOWN = 8;
+
 std::string joined(const std::vector<std::string>& problems) {
   std::string text;
-  for (const std::string& problem : problems) text += "\n  " + problem;
+  for (std::size_t i = 0; i < std::min(problems.size(), PROBLEMS_SHOWN); ++i) {
+    text += "\n  " + problems[i];
+  }
+  if (problems.size() > PROBLEMS_SHOWN) {
+    text += "\n  and " + std::to_string(problems.size() - PROBLEMS_SHOWN) + " more";
+  }
   return text;
 }
 
@@ -163,22 +182,31 @@ TEST(RandomPointerPlay, EveryDropThroughTheEventStepsLeavesTheRulesSound) {
   SCOPED_TRACE("seed " + std::to_string(seed) + " (CHESS_RANDOM_SEED replays it)");
   randomPointer random(seed);
   tally counts;
-  while (counts.drops < drops) {
+  while (counts.play.drops < drops) {
     ++counts.games;
     checkedGame game(counts);
-    while (game.drops() < DROPS_PER_GAME && counts.drops < drops && !game.stuck()) {
+    const bool kingContact = counts.games % KING_CONTACT_GAME_EVERY == 0;
+    random.favourKing(kingContact ? KING_CONTACT_KING_PERCENT : 0);
+    if (kingContact) {
+      const auto& openings = pieces::testing::kingContactOpenings();
+      const auto& opening = openings[counts.games / KING_CONTACT_GAME_EVERY % openings.size()];
+      for (oracle::move m : pieces::testing::movesOf(opening)) {
+        game.play(replay::scriptLine(replay::dragCommand{m.from, m.to}));
+      }
+    }
+    while (game.drops() < DROPS_PER_GAME && counts.play.drops < drops && !game.stuck()) {
       for (const std::string& line : random.nextGesture()) game.play(line);
       if (!game.problems().empty()) {
-        FAIL() << joined(game.problems()) << "\nthe game's commands: chess-replay < "
+        FAIL() << joined(game.problems()) << "\nafter " << counts.play.drops
+               << " drops in all; the game's commands: chess-replay < "
                << writeReplay(game.script(), seed, counts.games).string();
       }
     }
     if (game.stuck()) ++counts.gamesWithoutMoves;
   }
-  std::cout << "seed " << seed << ": " << counts.drops << " drops in " << counts.games << " games ("
-            << counts.gamesWithoutMoves << " ended without a move left), " << counts.moves
-            << " moves, " << counts.captures << " captures, " << counts.checks << " checks, "
-            << counts.takeBacks << " listed moves taken back\n";
+  std::cout << "seed " << seed << ": " << counts.games << " games (" << counts.gamesWithoutMoves
+            << " ended without a move left), " << counts.play << "\n";
+  EXPECT_EQ(pieces::testing::shortfalls(counts.play, BOUNDS), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -5,70 +5,16 @@
 
 #include "pieces/piece_kinds.h"
 #include "pieces/square_math.h"
+#include "standard_chess.h"
 
 namespace pieces::testing {
 namespace {
-
-constexpr std::array<std::array<int, 2>, 8> KNIGHT{
-    {{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}}};
-constexpr std::array<std::array<int, 2>, 4> STRAIGHT{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
-constexpr std::array<std::array<int, 2>, 4> DIAGONAL{{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
-
-std::string codeFor(bool white, const char* kind) {
-  return std::string(white ? "w" : "b") + kind;
-}
-
-bool holds(const boardGrid& board, int column, int row, const std::string& code) {
-  return onBoard(column, row) && board[row][column] == code;
-}
-
-// The first occupied square along a ray holds one of the given codes.
-bool rayHits(const boardGrid& board, squareIndex from, int dc, int dr, const std::string& first,
-             const std::string& second) {
-  for (int column = from.column + dc, row = from.row + dr; onBoard(column, row);
-       column += dc, row += dr) {
-    const cell& content = board[row][column];
-    if (!isEmpty(content)) return content == first || content == second;
-  }
-  return false;
-}
 
 std::string describe(squareIndex s) {
   return "(" + std::to_string(s.column) + ", " + std::to_string(s.row) + ")";
 }
 
 }  // namespace
-
-bool squareAttacked(const boardGrid& chessBoard, squareIndex square, bool byWhite) {
-  const std::string knightCode = codeFor(byWhite, "knight");
-  for (auto [dc, dr] : KNIGHT) {
-    if (holds(chessBoard, square.column + dc, square.row + dr, knightCode)) return true;
-  }
-  const std::string kingCode = codeFor(byWhite, "king");
-  for (int dc = -1; dc <= 1; ++dc) {
-    for (int dr = -1; dr <= 1; ++dr) {
-      if ((dc != 0 || dr != 0) &&
-          holds(chessBoard, square.column + dc, square.row + dr, kingCode)) {
-        return true;
-      }
-    }
-  }
-  // A white pawn attacks the row above it, so it stands one row below the square.
-  const int pawnRow = square.row + (byWhite ? 1 : -1);
-  const std::string pawnCode = codeFor(byWhite, "pawn");
-  if (holds(chessBoard, square.column - 1, pawnRow, pawnCode) ||
-      holds(chessBoard, square.column + 1, pawnRow, pawnCode)) {
-    return true;
-  }
-  const std::string queenCode = codeFor(byWhite, "queen");
-  for (auto [dc, dr] : STRAIGHT) {
-    if (rayHits(chessBoard, square, dc, dr, codeFor(byWhite, "rook"), queenCode)) return true;
-  }
-  for (auto [dc, dr] : DIAGONAL) {
-    if (rayHits(chessBoard, square, dc, dr, codeFor(byWhite, "bishop"), queenCode)) return true;
-  }
-  return false;
-}
 
 std::vector<std::string> boardProblems(const boardGrid& chessBoard) {
   std::vector<std::string> problems;
@@ -108,7 +54,7 @@ std::vector<std::string> boardProblems(const boardGrid& chessBoard) {
 std::string moverKingProblem(const boardGrid& chessBoard) {
   const bool moverWhite = !abstractPiece::whiteToMove();
   const king* k = findKing(moverWhite);
-  if (k == nullptr || !squareAttacked(chessBoard, k->square(), !moverWhite)) return {};
+  if (k == nullptr || !oracle::attacked(chessBoard, k->square(), !moverWhite)) return {};
   return std::string(moverWhite ? "white" : "black") + " king left attacked on " +
          describe(k->square());
 }

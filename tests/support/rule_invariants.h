@@ -8,9 +8,6 @@
 
 namespace pieces::testing {
 
-// Whether a piece of the colour `byWhite` attacks the square, worked out from the board alone.
-bool squareAttacked(const boardGrid& chessBoard, squareIndex square, bool byWhite);
-
 // What is wrong with the board and the registry; empty when all is well:
 // every occupied cell holds exactly one registered piece of that code, at rest, and
 // every registered piece stands on its own cell; both kings are still on the board.
