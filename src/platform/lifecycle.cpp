@@ -29,7 +29,7 @@ void chooseDrivers() {
 bool initialise() {
   chooseDrivers();
   // Video brings the events. SDL's clock and delay, all the frame clock uses, work without the
-  // timer subsystem, which serves timer callbacks only; starting its thread took a sixth of the
+  // timer subsystem, which serves timer callbacks only; starting it took a sixth of the
   // start-up.
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
   return TTF_Init() == 0;
