@@ -86,8 +86,8 @@ void titleFrame(benchmark::State& state) {
   timeAsShareOfFrame(state, shell::drawTitleTexts);
 }
 
-// The comparison that finds a redrawn board equal to the frame on the screen, as every frame at
-// rest makes before it skips showing it.
+// The comparison that finds a redrawn board equal to the frame on the screen, as a frame with
+// events that changed nothing makes before it skips showing it.
 void unchangedFrameCheck(benchmark::State& state) {
   platform::presentGate gate;
   shell::drawBoard();

@@ -13,7 +13,7 @@ build=${1:-build-bench}
 scripts/setup.sh || exit 1
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=ON &&
   cmake --build "$build" --parallel "$(nproc)" --target chess rule_work_bench frame_bench \
-    bare_window chess-replay chess-pgn || exit 1
+    bare_window start_up_steps chess-replay chess-pgn || exit 1
 
 failed=0
 for benchmark in "$build/bench/rule_work_bench" "$build/bench/frame_bench"; do
@@ -25,6 +25,7 @@ python3 bench/record/pgn_bench.py --replay "$build/chess-replay" --pgn "$build/c
   failed=1
 echo "== the game under Xvfb"
 python3 bench/screen/screen_bench.py --game "$build/chess" --bare "$build/bench/bare_window" \
+  --steps "$build/bench/start_up_steps" \
   --assets-root "$root" || failed=1
 
 exit "$failed"

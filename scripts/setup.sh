@@ -11,6 +11,7 @@ libsdl-image1.2-dev
 libsdl-ttf2.0-dev
 libfontconfig-dev
 fonts-dejavu-core
+fonts-comic-neue
 libgtest-dev
 libbenchmark-dev
 python3

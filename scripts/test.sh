@@ -29,7 +29,7 @@ build_and_test() {
 
 build_and_test build
 # Libraries that keep caches until exit would otherwise fail every test that touches them.
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
 # Benchmarks gain nothing from sanitizers, so that build leaves them out.
 build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
 # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded time.

@@ -1,11 +1,13 @@
 """The real game under Xvfb against SDL alone (bare_window), both measured in the same run:
-the time from the start of the process to its first frame on the screen, and the CPU time it
-uses over ten seconds at rest.
+the time from the start of the process to its first frame on the screen, with where it goes step
+by step, and the CPU time used over twenty seconds at rest, on the title and on the board.
 
-    screen_bench.py --game build/chess --bare build/bench/bare_window --assets-root .
+    screen_bench.py --game build/chess --bare build/bench/bare_window \
+        --steps build/bench/start_up_steps --assets-root .
 """
 
 import argparse
+import glob
 import os
 import statistics
 import subprocess
@@ -30,26 +32,37 @@ MIDDLE_BAND = (0, 290, 600, 21)
 TOP_LEFT_PIXEL = (1, 1, 1, 1)
 GAME_KEY = "g"
 
-START_UP_ROUNDS = 5
-START_UP_GOAL = 3.0  # start-up at most this many times the bare window's
-REST_SECONDS = 10
+START_UP_ROUNDS = 9
+START_UP_GOAL = 1.5  # start-up at most this many times the bare window's with the game's settings
+REST_SECONDS = 20
 SETTLE_SECONDS = 1  # after the last input, before the CPU clock is read
-REST_GOAL = 0.2  # at rest at most this share of the bare loop's CPU
+REST_GOAL = 0.1  # at rest at most this share of the bare loop's CPU with the game's settings
+REST_CORE_GOAL = 0.002  # and at most this share of one core
+NANOSECONDS = 1e9
+MILLISECONDS = 1000
 OBSERVE_TIMEOUT_SECONDS = 60
 # Only the X11 driver, as in the end-to-end tests, so no other video system is tried first.
 X11_ONLY = {"SDL_VIDEODRIVER": "x11"}
 # The settings the game makes for itself: a software surface shown without OpenGL.
 GAME_SETTINGS = {"SDL_FRAMEBUFFER_ACCELERATION": "0", "SDL_RENDER_DRIVER": "software"}
 # SDL alone, twice: as it comes, which on Linux shows the window through OpenGL; and with the
-# game's settings, so that it differs from the game only by the game's own work.
+# game's settings, so that it differs from the game only by the game's own work. The goals hold
+# against the second.
 REFERENCES = (("bare_window, SDL as it comes", {}),
               ("bare_window, the game's settings", GAME_SETTINGS))
+GOAL_REFERENCE = 1
+# The steps that start_up_steps and bare_window print, in the order they take them.
+STEP_NAMES = {"main": "loading the program, until main", "platform": "SDL, and SDL_ttf for the game",
+              "icon": "icon", "window": "window", "piece_images": "piece images",
+              "starting_position": "starting position", "font_lookup": "font lookup",
+              "font_open": "opening the font", "first_text": "first text rendered",
+              "title_texts": "the title's three texts", "present": "shown"}
 
 
 class Program:
     """A program started on the display, timed from just before it was started."""
 
-    def __init__(self, command, display, working_directory, settings=None):
+    def __init__(self, command, display, working_directory, settings=None, steps=False):
         # A setting of the caller's own would change what "SDL as it comes" means.
         environment = {key: value for key, value in os.environ.items()
                        if key not in FOREIGN_DISPLAY_VARIABLES and key not in GAME_SETTINGS}
@@ -58,8 +71,9 @@ class Program:
         self.window = None
         self.start_time = time.monotonic()
         self._process = subprocess.Popen(command, cwd=working_directory, env=environment,
-                                         stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                         stderr=subprocess.DEVNULL)
+                                         stdin=subprocess.DEVNULL,
+                                         stdout=subprocess.PIPE if steps else subprocess.DEVNULL,
+                                         stderr=subprocess.DEVNULL, text=True)
 
     def wait_until_shown(self, watch, caption, box, colour):
         """Seconds from the start until the window shows the colour in the box."""
@@ -67,11 +81,24 @@ class Program:
         return seen - self.start_time
 
     def cpu_seconds(self):
-        """User plus system CPU time the process has used so far."""
-        with open(f"/proc/{self._process.pid}/stat") as stat:
-            # The fields after the parenthesised command name; utime and stime are 14 and 15.
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        """CPU time the threads of the process have run so far, to the nanosecond: the kernel's
+        user and system times count whole clock ticks, a twentieth of the goal over 20 s."""
+        total = 0
+        for path in glob.glob(f"/proc/{self._process.pid}/task/*/schedstat"):
+            with open(path) as schedstat:
+                total += int(schedstat.read().split()[0])
+        return total / NANOSECONDS
+
+    def steps(self):
+        """The program's own timing lines once it has closed: {step: milliseconds}, with "main"
+        turned into the time from the start of the process until main was entered."""
+        found = {}
+        for line in self._process.stdout:
+            name, value = line.split()
+            found[name] = float(value)
+        if "main" in found:
+            found["main"] -= self.start_time * MILLISECONDS
+        return found
 
     def cpu_share_at_rest(self):
         """Share of one core used over REST_SECONDS once input has settled."""
@@ -81,7 +108,8 @@ class Program:
         return (self.cpu_seconds() - before) / REST_SECONDS
 
     def close(self):
-        """Asks the window to close as a window manager would; kills the process if it stays."""
+        """Asks the window to close as a window manager would; kills the process if it stays.
+        Returns the steps it printed, if it was asked for them."""
         if self.window is not None and self._process.poll() is None:
             x11_client.request_close(self.display.name, self.window)
         try:
@@ -89,42 +117,49 @@ class Program:
         except subprocess.TimeoutExpired:
             self._process.kill()
             self._process.wait()
+        # The few lines wait in the pipe until the process has ended.
+        return self.steps() if self._process.stdout else {}
 
     def tool(self, *arguments):
         subprocess.run(arguments, env=dict(os.environ, DISPLAY=self.display.name), check=True,
                        capture_output=True, timeout=OBSERVE_TIMEOUT_SECONDS)
 
 
-def title_start_up(arguments, display, watch):
-    game = Program([arguments.game], display, arguments.assets_root)
+def title_start_up(arguments, display, watch, command):
+    """Milliseconds until the title texts show, and the steps the program printed."""
+    game = Program(command, display, arguments.assets_root, steps=True)
     try:
-        return game.wait_until_shown(watch, GAME_CAPTION, MIDDLE_BAND, RED)
+        shown = game.wait_until_shown(watch, GAME_CAPTION, MIDDLE_BAND, RED)
     finally:
-        game.close()
+        steps = game.close()
+    return shown, steps
 
 
 def bare_start_up(arguments, display, watch, settings):
-    bare = Program([arguments.bare, "once"], display, arguments.assets_root, settings)
+    bare = Program([arguments.bare, "once"], display, arguments.assets_root, settings, steps=True)
     try:
-        return bare.wait_until_shown(watch, BARE_CAPTION, MIDDLE_BAND, RED)
+        shown = bare.wait_until_shown(watch, BARE_CAPTION, MIDDLE_BAND, RED)
     finally:
-        bare.close()
+        steps = bare.close()
+    return shown, steps
 
 
 def game_at_rest(arguments, display, watch):
-    """The game on its board with the pointer still over the window and no key down."""
+    """Shares of a core used at rest on the title screen and then on the board, with the pointer
+    still over the window and no key down."""
     game = Program([arguments.game], display, arguments.assets_root)
     try:
         game.wait_until_shown(watch, GAME_CAPTION, MIDDLE_BAND, RED)
         game.tool("xdotool", "mousemove", "--window", str(game.window), "300", "300")
         game.tool("xdotool", "windowfocus", "--sync", str(game.window))
+        title = game.cpu_share_at_rest()
         game.tool("xdotool", "keydown", GAME_KEY)
         try:
             game.wait_until_shown(watch, GAME_CAPTION, TOP_LEFT_PIXEL, WHITE)
             time.sleep(HOLD_SECONDS)
         finally:
             game.tool("xdotool", "keyup", GAME_KEY)
-        return game.cpu_share_at_rest()
+        return title, game.cpu_share_at_rest()
     finally:
         game.close()
 
@@ -143,37 +178,68 @@ def verdict(met):
 
 
 def runs(times):
-    return ", ".join(f"{t * 1000:.0f}" for t in times)
+    return ", ".join(f"{t * MILLISECONDS:.0f}" for t in times)
 
 
 def report_start_up(game_times, reference_times):
     """Medians in milliseconds, and the game's as a multiple of each reference's."""
     game = statistics.median(game_times)
-    print(f"Start-up, from the start of the process to its first frame on the screen; "
-          f"medians of {START_UP_ROUNDS} runs (goal: at most {START_UP_GOAL:.0f} x)")
-    print(f"  {'game, title texts shown':52} {game * 1000:7.1f} ms   runs {runs(game_times)}")
-    for (name, _), times in zip(REFERENCES, reference_times):
+    print(f"Start-up, from the start of the process to its first frame on the screen; medians "
+          f"of {START_UP_ROUNDS} runs (goal: at most {START_UP_GOAL:.1f} x the second reference)")
+    print(f"  {'game, title texts shown':52} {game * MILLISECONDS:7.1f} ms   "
+          f"runs {runs(game_times)}")
+    for index, ((name, _), times) in enumerate(zip(REFERENCES, reference_times)):
         reference = statistics.median(times)
         ratio = game / reference
-        print(f"  {'reference/' + name:52} {reference * 1000:7.1f} ms   runs {runs(times)}"
-              f"   game {ratio:.2f} x: {verdict(ratio <= START_UP_GOAL)}")
+        goal = f": {verdict(ratio <= START_UP_GOAL)}" if index == GOAL_REFERENCE else ""
+        print(f"  {'reference/' + name:52} {reference * MILLISECONDS:7.1f} ms   "
+              f"runs {runs(times)}   game {ratio:.2f} x{goal}")
 
 
-def report_at_rest(game_share, reference_shares):
+def median_steps(runs_of_steps, shown_times):
+    """{step: median milliseconds} over the runs, with "until shown on the screen" for what
+    passes between the program's own last step and the watcher seeing its frame."""
+    medians = {name: statistics.median(run[name] for run in runs_of_steps)
+               for name in runs_of_steps[0]}
+    rest = [shown * MILLISECONDS - sum(run.values())
+            for run, shown in zip(runs_of_steps, shown_times)]
+    medians["screen"] = statistics.median(rest)
+    return medians
+
+
+def report_breakdown(game_steps, game_shown, bare_steps, bare_shown):
+    """The game's start-up step by step, beside the bare window's with the game's settings."""
+    game = median_steps(game_steps, game_shown)
+    bare = median_steps(bare_steps, bare_shown)
+    print(f"Where start-up goes: medians in ms of {START_UP_ROUNDS} runs of start_up_steps, "
+          f"which takes the game's steps, and of the bare window with the game's settings")
+    print(f"  {'step':52} {'game':>7} {'bare':>7}")
+    for name, label in list(STEP_NAMES.items()) + [("screen", "until the frame is on the screen")]:
+        if name in game:
+            bare_figure = f"{bare[name]:7.2f}" if name in bare else f"{'-':>7}"
+            print(f"  {label:52} {game[name]:7.2f} {bare_figure}")
+    print(f"  {'in all':52} {sum(game.values()):7.2f} {sum(bare.values()):7.2f}")
+
+
+def report_at_rest(game_shares, reference_shares):
     """Shares of a core, and the game's as a fraction of each reference's."""
     print(f"At rest, CPU time over {REST_SECONDS} s with no input, as a share of one core "
-          f"(goal: at most {REST_GOAL:.1f} of the reference)")
-    print(f"  {'game, board shown':52} {game_share * 100:7.2f} %")
+          f"(goal: at most {REST_CORE_GOAL * 100:.1f} % and at most {REST_GOAL:.1f} of the "
+          f"second reference)")
+    goal_share = reference_shares[GOAL_REFERENCE]
+    for screen, share in game_shares.items():
+        met = share <= REST_CORE_GOAL and share <= REST_GOAL * goal_share
+        print(f"  {'game, ' + screen + ' shown':52} {share * 100:7.3f} %   "
+              f"{share / goal_share:.3f} of the second reference: {verdict(met)}")
     for (name, _), share in zip(REFERENCES, reference_shares):
-        ratio = game_share / share
-        print(f"  {'reference/' + name + ', 60 fps':52} {share * 100:7.2f} %"
-              f"   game {ratio:.3f}: {verdict(ratio <= REST_GOAL)}")
+        print(f"  {'reference/' + name + ', 60 fps':52} {share * 100:7.3f} %")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", required=True, help="the chess binary")
     parser.add_argument("--bare", required=True, help="the bare_window binary")
+    parser.add_argument("--steps", required=True, help="the start_up_steps binary")
     parser.add_argument("--assets-root", required=True,
                         help="the working directory for the game, holding assets/")
     arguments = parser.parse_args()
@@ -182,16 +248,24 @@ def main():
     watch = WindowWatch(display.name)
     try:
         game_times, reference_times = [], [[] for _ in REFERENCES]
+        steps_shown, game_steps, bare_steps = [], [], []
         # Interleaved, so that a slow spell of the machine falls on every program alike.
         for _ in range(START_UP_ROUNDS):
-            for (_, settings), times in zip(REFERENCES, reference_times):
-                times.append(bare_start_up(arguments, display, watch, settings))
-            game_times.append(title_start_up(arguments, display, watch))
+            for index, ((_, settings), times) in enumerate(zip(REFERENCES, reference_times)):
+                shown, steps = bare_start_up(arguments, display, watch, settings)
+                times.append(shown)
+                if index == GOAL_REFERENCE:
+                    bare_steps.append(steps)
+            game_times.append(title_start_up(arguments, display, watch, [arguments.game])[0])
+            shown, steps = title_start_up(arguments, display, watch, [arguments.steps])
+            steps_shown.append(shown)
+            game_steps.append(steps)
         report_start_up(game_times, reference_times)
-        game_share = game_at_rest(arguments, display, watch)
+        report_breakdown(game_steps, steps_shown, bare_steps, reference_times[GOAL_REFERENCE])
+        title, board = game_at_rest(arguments, display, watch)
         reference_shares = [bare_at_rest(arguments, display, watch, settings)
                             for _, settings in REFERENCES]
-        report_at_rest(game_share, reference_shares)
+        report_at_rest({"title": title, "board": board}, reference_shares)
     finally:
         watch.close()
         display.stop()

@@ -1,11 +1,15 @@
 #include "platform/events.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 
 #include "platform/window.h"
 
 namespace platform {
 namespace {
+
+constexpr int NO_CONNECTION = -1;
 
 // Events by which the window system says the window's picture was lost or is shown anew.
 bool asksForRedraw(const SDL_Event& raw) {
@@ -23,6 +27,22 @@ eventKind kindOf(const SDL_Event& raw) {
   }
 }
 
+// The connection to the X server, over which every event of the window arrives; none where SDL
+// runs on another video driver.
+int displayConnection() {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return NO_CONNECTION;
+  return ConnectionNumber(info.info.x11.display);
+}
+
+// Reads whatever the X server has sent into SDL's queue; true if that holds an event.
+bool eventQueued() {
+  SDL_PumpEvents();
+  SDL_Event raw;
+  return SDL_PeepEvents(&raw, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+}
+
 }  // namespace
 
 std::vector<event> pendingEvents() {
@@ -33,6 +53,15 @@ std::vector<event> pendingEvents() {
     events.push_back({kindOf(raw)});
   }
   return events;
+}
+
+void waitForEvent(int timeoutMilliseconds) {
+  // SDL 1.2 waits for an event only by looking for one every few milliseconds. A pump leaves
+  // nothing unread on the connection, so sleeping on it until the server writes misses nothing.
+  const int connection = displayConnection();
+  if (connection == NO_CONNECTION || eventQueued()) return;
+  pollfd watched{connection, POLLIN, 0};
+  poll(&watched, 1, timeoutMilliseconds);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -46,15 +47,18 @@ std::optional<std::string> matchingFamily(const FcPattern* pattern, const std::s
   return std::nullopt;
 }
 
-std::optional<std::string> installedFamily(const std::string& wanted) {
+// The installed name of the first wanted family that some installed font carries.
+std::optional<std::string> firstInstalledFamily(const std::vector<std::string>& wanted) {
   const patternPtr all(FcPatternCreate());
   const std::unique_ptr<FcObjectSet, objectSetDeleter> families(
       FcObjectSetBuild(FC_FAMILY, nullptr));
   const std::unique_ptr<FcFontSet, fontSetDeleter> fonts(
       FcFontList(nullptr, all.get(), families.get()));
   if (!fonts) return std::nullopt;
-  for (int i = 0; i < fonts->nfont; ++i) {
-    if (auto family = matchingFamily(fonts->fonts[i], wanted)) return family;
+  for (const std::string& family : wanted) {
+    for (int i = 0; i < fonts->nfont; ++i) {
+      if (auto installed = matchingFamily(fonts->fonts[i], family)) return installed;
+    }
   }
   return std::nullopt;
 }
@@ -81,8 +85,8 @@ bool sameFamily(const std::string& installed, const std::string& wanted) {
   return folded(installed) == folded(wanted);
 }
 
-fontFile findFont(const std::string& wanted) {
-  return bestFace(installedFamily(wanted).value_or(DEFAULT_FAMILY));
+fontFile findFont(const std::vector<std::string>& families) {
+  return bestFace(firstInstalledFamily(families).value_or(DEFAULT_FAMILY));
 }
 
 }  // namespace platform

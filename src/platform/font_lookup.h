@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -13,8 +14,9 @@ struct fontFile {
 
 // True if the two family names are equal once case and blanks are ignored.
 bool sameFamily(const std::string& installed, const std::string& wanted);
-// The regular face of the installed family that is the same family as `wanted`, or the
-// default sans-serif face where none is.
-fontFile findFont(const std::string& wanted);
+// The regular face of the first of the families that is installed, a family counting as
+// installed where an installed font's family is the same (see sameFamily); the default
+// sans-serif face where none of them is.
+fontFile findFont(const std::vector<std::string>& families);
 
 }  // namespace platform

@@ -10,11 +10,24 @@
 namespace platform {
 namespace {
 
-using fontKey = std::pair<std::string, int>;
+// The lookup is resolved once for a list of families, whatever sizes are opened from it.
+std::map<std::vector<std::string>, fontFile>& foundFiles() {
+  static std::map<std::vector<std::string>, fontFile> files;
+  return files;
+}
+
+using fontKey = std::pair<std::vector<std::string>, int>;
 
 std::map<fontKey, TTF_Font*>& keptFonts() {
   static std::map<fontKey, TTF_Font*> fonts;
   return fonts;
+}
+
+const fontFile& fileFor(const std::vector<std::string>& families) {
+  auto& files = foundFiles();
+  auto found = files.find(families);
+  if (found == files.end()) found = files.emplace(families, findFont(families)).first;
+  return found->second;
 }
 
 TTF_Font* openFile(const fontFile& file, int size) {
@@ -24,11 +37,11 @@ TTF_Font* openFile(const fontFile& file, int size) {
 
 }  // namespace
 
-font font::open(const std::string& family, int size) {
+font font::open(const std::vector<std::string>& families, int size) {
   auto& fonts = keptFonts();
-  const fontKey key{family, size};
+  const fontKey key{families, size};
   auto kept = fonts.find(key);
-  if (kept == fonts.end()) kept = fonts.emplace(key, openFile(findFont(family), size)).first;
+  if (kept == fonts.end()) kept = fonts.emplace(key, openFile(fileFor(families), size)).first;
   return font(kept->second);
 }
 
@@ -45,6 +58,7 @@ void closeFonts() {
     if (handle != nullptr) TTF_CloseFont(handle);
   }
   keptFonts().clear();
+  foundFiles().clear();
 }
 
 }  // namespace platform

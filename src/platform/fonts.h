@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -11,12 +12,13 @@ namespace platform {
 
 enum class smoothing { none, antialiased };
 
-// A font opened once for its family and size and kept until closeFonts().
+// A font opened once for its families and size and kept until closeFonts().
 class font {
  public:
-  // The font for `family` (see findFont) at `size` points; the first call for a family and
-  // size opens it, later calls return the kept one.
-  static font open(const std::string& family, int size);
+  // The font of the first installed of `families` (see findFont) at `size` points; the first
+  // call for the families looks the file up, the first for a size opens it, later calls return
+  // the kept one.
+  static font open(const std::vector<std::string>& families, int size);
 
   // The text in the colour on a transparent background; empty if no font could be opened.
   image render(const std::string& text, colour c, smoothing s) const;

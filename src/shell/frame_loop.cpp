@@ -1,5 +1,7 @@
 #include "shell/frame_loop.h"
 
+#include <vector>
+
 #include "platform/events.h"
 #include "platform/window.h"
 #include "shell/board_drawing.h"
@@ -8,26 +10,63 @@
 #include "shell/title_screen.h"
 
 namespace shell {
+namespace {
+
+// At rest the loop sleeps until an event arrives, and looks again at least this often: SDL may
+// hold an event back until a later pump.
+constexpr int REST_WAIT_MILLISECONDS = 250;
+
+// The board, the pieces and the title texts change only while events are handled, so a frame
+// with no event since the screen was last drawn would draw and show the same pixels again. Set
+// by every event and by the switch to the game screen; cleared when a frame draws.
+bool redrawDue = true;
+
+// At rest first sleeps until an event comes, since nothing else brings work; then holds the loop
+// to fps frames a second.
+void waitForFrame() {
+  if (!redrawDue) platform::waitForEvent(REST_WAIT_MILLISECONDS);
+  clock.tick(fps);
+}
+
+std::vector<platform::event> fetchEvents() {
+  std::vector<platform::event> events = platform::pendingEvents();
+  if (!events.empty()) redrawDue = true;
+  return events;
+}
+
+// Draws the screen if it may have changed since it was last drawn; true if it did.
+bool drawIfDue(void (*draw)()) {
+  if (!redrawDue) return false;
+  draw();
+  redrawDue = false;
+  return true;
+}
+
+}  // namespace
 
 void titleFrame(gameInput& input) {
-  clock.tick(fps);
-  for (const platform::event& e : platform::pendingEvents()) {
+  waitForFrame();
+  for (const platform::event& e : fetchEvents()) {
     if (e.kind == platform::eventKind::closeRequest) run = false;
   }
-  drawTitleTexts();
-  if (input.keyDown(platform::key::g)) mainRun = true;
-  platform::updateDisplay();
+  const bool drawn = drawIfDue(drawTitleTexts);
+  if (input.keyDown(platform::key::g)) {
+    mainRun = true;
+    redrawDue = true;
+  }
+  if (drawn) platform::updateDisplay();
 }
 
 void gameFrame(gameInput& input) {
-  clock.tick(fps);
-  drawBoard();
-  for (const platform::event& e : platform::pendingEvents()) handleGameEvent(e, input);
-  platform::updateDisplay();
+  waitForFrame();
+  const bool drawn = drawIfDue(drawBoard);
+  for (const platform::event& e : fetchEvents()) handleGameEvent(e, input);
+  if (drawn) platform::updateDisplay();
 }
 
 void mainLoop(gameInput& input) {
   mainRun = false;
+  redrawDue = true;
   while (run) {
     if (!mainRun) titleFrame(input);
     if (mainRun) gameFrame(input);

@@ -6,7 +6,7 @@
 namespace shell {
 
 platform::image redText(const std::string& text, int size, platform::smoothing s) {
-  return platform::font::open(TEXT_FONT, size).render(text, RED, s);
+  return platform::font::open(TEXT_FONTS, size).render(text, RED, s);
 }
 
 void blitCentredAcross(const platform::image& picture, int centreX, double top) {

@@ -1,5 +1,6 @@
-"""A frame that changes nothing is not sent to the screen again, yet the window never shows a
-stale picture: when another window has lain over it, it is drawn again at once."""
+"""A frame that changes nothing is not drawn or sent to the screen again, yet the window never
+shows a stale picture: when another window has lain over it, it is drawn again at once, though
+nothing but the window system's request to redraw has come."""
 
 import time
 import unittest
@@ -10,6 +11,10 @@ from game_test_case import GAME_KEY, GameTestCase, shows_board
 
 # Long enough for several frames of the game to pass while it is covered.
 COVERED_SECONDS = 0.5
+# Where the pointer waits, outside the window, so that covering it brings no pointer events.
+AWAY_FROM_THE_WINDOW = (WINDOW_SIZE + 50, WINDOW_SIZE + 50)
+# Long enough for the game to handle the pointer's leaving and come to rest.
+SETTLE_SECONDS = 0.5
 
 
 def shows_title(frame):
@@ -18,7 +23,10 @@ def shows_title(frame):
 
 class RedrawTest(GameTestCase):
     def uncover_and_expect(self, session, predicate, description):
-        """Covers the whole window for a while, then waits for the picture to come back."""
+        """Covers the whole window of a game at rest for a while, then waits for the picture to
+        come back."""
+        session.move_pointer(*AWAY_FROM_THE_WINDOW)
+        time.sleep(SETTLE_SECONDS)
         left, top = session.origin
         with covered(session.display.name, left, top, WINDOW_SIZE, WINDOW_SIZE):
             time.sleep(COVERED_SECONDS)
