@@ -9,10 +9,11 @@
 # A patch is the output of `git diff` at the repository root after two header lines:
 #   Mutant: <what it breaks, one line>
 #   Killed by: <ctest -R regular expression of the tests that must catch it>
+# and, for a fault only a special build can see, a third:
+#   Build: <cmake options of that build, e.g. -DCHESS_SANITIZE=ON> (the rest of the line is a note)
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-mutants=$root/tests/mutants
 # Others build on the same machine.
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
@@ -23,7 +24,8 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/chess-mutants.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
 trap 'exit 1' INT TERM
 tree=$scratch/tree
-build=$scratch/build
+plain_build=$scratch/build
+build=$plain_build
 log=$scratch/log
 problems=$scratch/problems
 : >"$problems"
@@ -32,6 +34,8 @@ problems=$scratch/problems
 mkdir "$tree"
 (cd "$root" && git ls-files -z --cached --others --exclude-standard |
   xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$tree" || exit 1
+# The patches of the copy, so that they match the tree they are tried on.
+mutants=$tree/tests/mutants
 
 build_tree() {
   cmake --build "$build" --parallel "$jobs" >"$log" 2>&1
@@ -53,6 +57,23 @@ if ! run_tests --no-tests=error -LE e2e; then
   echo "the fast tests fail on the unchanged tree, so no mutant could survive them"
   exit 1
 fi
+
+# Builds named by a "Build:" line, each configured and built the first time a mutant needs it.
+use_build() {
+  options=$1
+  if [ -z "$options" ]; then
+    build=$plain_build
+    return 0
+  fi
+  build=$scratch/build-$(echo "$options" | tr -c 'A-Za-z0-9\n' '_')
+  [ -d "$build" ] && return 0
+  echo "== building the scratch copy with $options"
+  # shellcheck disable=SC2086
+  cmake -S "$tree" -B "$build" -DCHESS_BENCHMARKS=OFF $options >"$log" 2>&1
+}
+
+# The sanitizer build's settings, as the test command sets them.
+export LSAN_OPTIONS="suppressions=$tree/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
 
 note() {
   echo "$1"
@@ -78,6 +99,12 @@ for patch in "$@"; do
   killers=$(sed -n 's/^Killed by: *//p' "$patch" | head -n 1)
   if [ -z "$killers" ]; then
     note "MALFORMED   $name: no 'Killed by:' line"
+    continue
+  fi
+  # Only the options (words starting with -D) count; what follows them is a note.
+  options=$(sed -n 's/^Build: *//p' "$patch" | head -n 1 | tr ' ' '\n' | grep '^-D' | tr '\n' ' ')
+  if ! use_build "$options"; then
+    note "NOT BUILT   $name: the build '$options' does not configure"
     continue
   fi
   if ! (cd "$tree" && git apply "$patch" 2>"$log"); then
