@@ -100,6 +100,20 @@ std::function<void(const std::string&)> reportInto(const std::shared_ptr<reportL
   return [log](const std::string& line) { log->add(line); };
 }
 
+endWatch::endWatch() : ended_(std::make_shared<std::promise<void>>()), end_(ended_->get_future()) {}
+
+std::function<void(const std::string&)> endWatch::watch(
+    std::function<void(const std::string&)> sink) {
+  // The promise is kept by the wrapper alone, and fulfilled as its last copy is destroyed.
+  std::shared_ptr<void> guard(nullptr, [ended = ended_](void*) { ended->set_value(); });
+  ended_.reset();
+  return [guard, sink = std::move(sink)](const std::string& line) { sink(line); };
+}
+
+bool endWatch::waitForEnd(std::chrono::seconds timeout) {
+  return end_.wait_for(timeout) == std::future_status::ready;
+}
+
 void writerTest::SetUp() {
   std::signal(SIGPIPE, SIG_IGN);
 }

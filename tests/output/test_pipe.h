@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -51,6 +52,20 @@ class reportLog {
 
 // A report sink for a writer that appends to the log.
 std::function<void(const std::string&)> reportInto(const std::shared_ptr<reportLog>& log);
+
+// Tells when the writer's thread has ended: the last copy of the report sink it holds is gone.
+class endWatch {
+ public:
+  endWatch();
+  // The sink, wrapped so that the watch sees its last copy go.
+  std::function<void(const std::string&)> watch(std::function<void(const std::string&)> sink);
+  // True once the last copy has gone within `timeout`.
+  bool waitForEnd(std::chrono::seconds timeout);
+
+ private:
+  std::shared_ptr<std::promise<void>> ended_;
+  std::future<void> end_;
+};
 
 // Room for every line a test writes, and a wait that only a hung writer runs out of.
 inline constexpr std::size_t GENEROUS_BOUND = 1024 * 1024;

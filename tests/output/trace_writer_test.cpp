@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <thread>
 
 #include "test_pipe.h"
@@ -112,16 +113,21 @@ TEST_F(TraceWriter, GivesUpOnAnOutputThatTakesNothingForTheStallLimit) {
   constexpr auto STALL_LIMIT = 200ms;
   testPipe pipe;
   pipe.fill();
-  traceWriter writer(pipe.writeEnd(), GENEROUS_BOUND, reportInto(reports_));
-  writer.submit(numberedLines(1, 3));
+  endWatch threadEnd;
+  auto writer = std::make_optional<traceWriter>(pipe.writeEnd(), GENEROUS_BOUND,
+                                                threadEnd.watch(reportInto(reports_)));
+  writer->submit(numberedLines(1, 3));
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_FALSE(writer.finish(STALL_LIMIT));
+  EXPECT_FALSE(writer->finish(STALL_LIMIT));
   EXPECT_GE(std::chrono::steady_clock::now() - start, STALL_LIMIT);
   EXPECT_EQ(reports_->lines(), std::vector<std::string>{"trace output stalled: nothing was "
                                                         "taken for 200 ms; 3 lines were not "
                                                         "written"});
-  // The thread left behind in write(2) gets a broken pipe and must end without a word.
+  // The thread left behind in write(2) gets a broken pipe, and must then end without a word.
+  writer.reset();
   pipe.closeReadEnd();
+  EXPECT_TRUE(threadEnd.waitForEnd(PATIENT));
+  EXPECT_EQ(reports_->lines().size(), 1u);
 }
 
 // A reader that keeps taking a little at a time is waited for, however long it takes in all.
