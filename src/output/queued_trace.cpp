@@ -11,8 +11,11 @@ constexpr std::size_t HAND_OVER_BYTES = 64 * 1024;
 
 void queuedTraceBuffer::handOverAll() {
   if (pending_.empty()) return;
+  const std::size_t size = pending_.size();
   writer_.submit(std::move(pending_));
   pending_.clear();
+  // The next drop writes about as much: one allocation rather than one per doubling.
+  pending_.reserve(size);
 }
 
 queuedTraceBuffer::int_type queuedTraceBuffer::overflow(int_type c) {
