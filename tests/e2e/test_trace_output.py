@@ -53,6 +53,7 @@ class TraceOutputTest(TraceOutputCase):
         for origin, destination in (("e2", "e4"), ("e7", "e5"), ("g1", "f3"), ("b8", "c6")):
             self.drop(session, position, origin, destination)
         self.wait_for_position(session, position, "disk_full_after_four_drops")
+        session.stderr.wait_until(lambda lines: lines)
         self.assertEqual(session.stderr.lines, [DISK_FULL])
 
         self.end_with_draw(session)
