@@ -4,6 +4,7 @@ import os
 import sys
 import time
 import unittest
+from unittest import mock
 
 from board_dump import find_dumps
 from trace_output_case import LATEST_CLOSE_SECONDS, KNIGHT_ROUND, Position, TraceOutputCase
@@ -13,6 +14,16 @@ STALLED_DROPS = 150
 QUICK_DRAG_STEPS = 2
 
 class StalledReaderTest(TraceOutputCase):
+    def setUp(self):
+        # The sanitizer build keeps SDL's video, and so the window, up to the exit, so that the
+        # leak check finds SDL's own blocks still reachable. This test needs the window to close
+        # before the game ends, so it lets SDL shut video down and leaves leaks to the others.
+        if "SDL12COMPAT_NO_QUIT_VIDEO" in os.environ:
+            patcher = mock.patch.dict(os.environ, {"ASAN_OPTIONS": "detect_leaks=0"})
+            patcher.start()
+            self.addCleanup(patcher.stop)
+            del os.environ["SDL12COMPAT_NO_QUIT_VIDEO"]
+
     def test_a_reader_that_reads_nothing_until_the_window_has_closed(self):
         reading_end, writing_end = os.pipe()
         self.trace_output = writing_end
