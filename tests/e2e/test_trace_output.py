@@ -1,12 +1,15 @@
 """The game goes on whatever happens to its trace output: a reader that leaves, a full disk.
-The replay, a filter, stops when its reader leaves."""
+A game ended by a lost display still hands a slow reader its whole trace. The replay, a filter,
+stops when its reader leaves."""
 
+import fcntl
 import os
 import signal
 import subprocess
 import threading
 import unittest
 
+from board_dump import find_dumps
 from game_session import OBSERVE_TIMEOUT_SECONDS
 from trace_output_case import KNIGHT_ROUND, Position, TraceOutputCase
 
@@ -15,6 +18,10 @@ DISK_FULL = "trace output failed: No space left on device; the game goes on with
 HEAD_LINES = 3
 # Drops the replay makes while its reader has gone: far more trace than a pipe holds.
 REPLAY_DROPS = 400
+# A pipe of one page, which the trace of a few drops fills, so that the rest waits in the game.
+SMALL_PIPE_BYTES = 4096
+LOST_DISPLAY_DROPS = 8
+
 
 class TraceOutputTest(TraceOutputCase):
     def test_a_reader_that_leaves_after_three_lines(self):
@@ -59,6 +66,24 @@ class TraceOutputTest(TraceOutputCase):
         self.end_with_draw(session)
         self.assertEqual(session.wait_for_exit(), 1)
         self.assertEqual(session.stderr.lines, [DISK_FULL])
+
+    def test_a_lost_display_still_hands_a_slow_reader_the_whole_trace(self):
+        reading_end, writing_end = os.pipe()
+        fcntl.fcntl(writing_end, fcntl.F_SETPIPE_SZ, SMALL_PIPE_BYTES)
+        self.trace_output = writing_end
+        session = self.start_board()
+        os.close(writing_end)
+        reader = os.fdopen(reading_end, "r")
+        self.addCleanup(reader.close)
+        position = Position()
+        boards = [self.drop(session, position, *KNIGHT_ROUND[drop % len(KNIGHT_ROUND)])
+                  for drop in range(LOST_DISPLAY_DROPS)]
+
+        # Xlib ends the program with exit() when its display goes away.
+        session.display.stop()
+        lines = reader.read().splitlines()
+        self.assertNotEqual(session.wait_for_exit(), 0)
+        self.assertEqual([board for board, _, _ in find_dumps(lines)], boards)
 
     def test_the_replay_stops_when_its_reader_leaves(self):
         moves = [KNIGHT_ROUND[drop % len(KNIGHT_ROUND)] for drop in range(REPLAY_DROPS)]
