@@ -25,13 +25,7 @@ class StalledReaderTest(TraceOutputCase):
             del os.environ["SDL12COMPAT_NO_QUIT_VIDEO"]
 
     def test_a_reader_that_reads_nothing_until_the_window_has_closed(self):
-        reading_end, writing_end = os.pipe()
-        self.trace_output = writing_end
-        session = self.start_board()
-        os.close(writing_end)
-        reader = os.fdopen(reading_end, "r")
-        self.addCleanup(reader.close)
-
+        session, reader = self.start_board_with_idle_reader()
         position = Position()
         expected_boards = []
         started = time.monotonic()

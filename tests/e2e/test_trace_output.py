@@ -2,7 +2,6 @@
 A game ended by a lost display still hands a slow reader its whole trace. The replay, a filter,
 stops when its reader leaves."""
 
-import fcntl
 import os
 import signal
 import subprocess
@@ -68,13 +67,7 @@ class TraceOutputTest(TraceOutputCase):
         self.assertEqual(session.stderr.lines, [DISK_FULL])
 
     def test_a_lost_display_still_hands_a_slow_reader_the_whole_trace(self):
-        reading_end, writing_end = os.pipe()
-        fcntl.fcntl(writing_end, fcntl.F_SETPIPE_SZ, SMALL_PIPE_BYTES)
-        self.trace_output = writing_end
-        session = self.start_board()
-        os.close(writing_end)
-        reader = os.fdopen(reading_end, "r")
-        self.addCleanup(reader.close)
+        session, reader = self.start_board_with_idle_reader(SMALL_PIPE_BYTES)
         position = Position()
         boards = [self.drop(session, position, *KNIGHT_ROUND[drop % len(KNIGHT_ROUND)])
                   for drop in range(LOST_DISPLAY_DROPS)]

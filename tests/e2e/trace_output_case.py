@@ -1,6 +1,8 @@
 """Games whose trace goes to a reader that leaves, stalls or fails, played through the window."""
 
 import copy
+import fcntl
+import os
 import subprocess
 import time
 
@@ -59,6 +61,19 @@ class TraceOutputCase(GameTestCase):
         session = GameSession(working_directory, with_display, stdout=self.trace_output)
         self.addCleanup(session.close)
         return session
+
+    def start_board_with_idle_reader(self, pipe_bytes=None):
+        """A game writing into a pipe that nobody reads yet; returns it and the reading end.
+        `pipe_bytes` sets how much the pipe holds."""
+        reading_end, writing_end = os.pipe()
+        if pipe_bytes:
+            fcntl.fcntl(writing_end, fcntl.F_SETPIPE_SZ, pipe_bytes)
+        self.trace_output = writing_end
+        session = self.start_board()
+        os.close(writing_end)  # the game holds the only writing end now
+        reader = os.fdopen(reading_end, "r")
+        self.addCleanup(reader.close)
+        return session, reader
 
     def drop(self, session, position, origin, destination, steps=DRAG_STEPS):
         """Drags a piece from one square to the other, lets go, and waits until the window
