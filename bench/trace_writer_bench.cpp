@@ -1,11 +1,14 @@
-// What the trace writer costs the game's thread per drop, against the same drop with its trace
-// discarded, measured in the same run.
+// What the trace writer costs the game's thread per drop: each drop with its trace queued for the
+// writer, against the same drop with its trace discarded, measured in the same run; and the
+// hand-over of one drop's trace alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "board_fixture.h"
 #include "discarding_stream.h"
@@ -24,8 +27,25 @@ constexpr double GOAL_SECONDS = GOAL_SHARE_OF_FRAME * FRAME_BUDGET_SECONDS;  // 
 // As in the game; the benchmark never comes near it.
 constexpr std::size_t MEMORY_BOUND = std::size_t{256} * 1024 * 1024;
 constexpr auto STALL_LIMIT = std::chrono::seconds(10);
-constexpr const char* FROM = "e2";
-constexpr const char* TO = "e4";
+
+struct move {
+  const char* from;
+  const char* to;
+};
+
+// One timed drop by white after the moves that lead to its position.
+struct dropCase {
+  const char* name;
+  std::vector<move> before;
+  move drop;
+};
+
+// The first move, with the shortest trace; and the bishop's check along the open diagonal,
+// whose check response traces the most of the rule work benchmark's drops.
+const std::array<dropCase, 2> DROPS{{
+    {"opening", {}, {"e2", "e4"}},
+    {"line_check", {{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"d7", "d6"}}, {"f1", "b5"}},
+}};
 
 // The writer drains to /dev/null, which takes everything at once, as a reader keeping up does.
 class nullOutput {
@@ -42,15 +62,22 @@ class nullOutput {
 
 void ignoreReport(const std::string&) {}
 
-// One whole drop, its rule work and its trace, with the trace going to `trace`.
-void timedDrops(benchmark::State& state, std::ostream& trace) {
-  boardFixture game;
+// The game at the position where the case's drop is made, its trace kept by the fixture.
+void playUpTo(boardFixture& game, const dropCase& drop) {
   game.settle();
+  for (const move& earlier : drop.before) game.drag(earlier.from, earlier.to);
+  game.clearTrace();
+}
+
+// One whole drop, its rule work and its trace, with the trace going to `trace`.
+void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace) {
+  boardFixture game;
+  playUpTo(game, drop);
   const ruleState before = game.state();
   pieces::setTraceStream(&trace);
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    game.drag(FROM, TO);
+    game.drag(drop.drop.from, drop.drop.to);
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(spent.count());
     game.restore(before);
@@ -59,25 +86,24 @@ void timedDrops(benchmark::State& state, std::ostream& trace) {
 }
 
 // Reference: the drop with its trace formatted and thrown away.
-void dropWithTraceDiscarded(benchmark::State& state) {
+void dropWithTraceDiscarded(benchmark::State& state, const dropCase& drop) {
   bench::discardingStream discard;
-  timedDrops(state, discard);
+  timedDrops(state, drop, discard);
 }
 
 // The drop as the game makes it: its trace handed to the writer, which writes it out.
-void dropWithTraceQueued(benchmark::State& state) {
+void dropWithTraceQueued(benchmark::State& state, const dropCase& drop) {
   nullOutput output;
   output::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
-  timedDrops(state, trace.stream());
+  timedDrops(state, drop, trace.stream());
   if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
 }
 
 // The writer alone: one drop's trace, line by line as the rules write it, then the flush.
-void traceOfOneDropQueued(benchmark::State& state) {
+void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop) {
   boardFixture game;
-  game.settle();
-  game.clearTrace();
-  game.drag(FROM, TO);
+  playUpTo(game, drop);
+  game.drag(drop.drop.from, drop.drop.to);
   const std::vector<std::string> lines = game.traceLines();
   nullOutput output;
   output::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
@@ -91,14 +117,23 @@ void traceOfOneDropQueued(benchmark::State& state) {
 }
 
 void registerBenchmarks() {
-  bench::repeated(
-      benchmark::RegisterBenchmark("reference/discarded", dropWithTraceDiscarded)->UseManualTime());
-  // The process's CPU time includes the writer's thread, which real time on the game's does not.
-  bench::repeated(benchmark::RegisterBenchmark("drop/trace_queued", dropWithTraceQueued)
-                      ->UseManualTime()
-                      ->MeasureProcessCPUTime());
-  bench::repeated(benchmark::RegisterBenchmark("writer/one_drop", traceOfOneDropQueued)
-                      ->MeasureProcessCPUTime());
+  using namespace std::string_literals;
+  for (const dropCase& drop : DROPS) {
+    bench::repeated(benchmark::RegisterBenchmark(("reference/"s + drop.name).c_str(),
+                                                 dropWithTraceDiscarded, drop)
+                        ->UseManualTime());
+  }
+  for (const dropCase& drop : DROPS) {
+    // The process's CPU time includes the writer's thread; the real time, on the game's
+    // thread alone, is the figure.
+    bench::repeated(
+        benchmark::RegisterBenchmark(("queued/"s + drop.name).c_str(), dropWithTraceQueued, drop)
+            ->UseManualTime()
+            ->MeasureProcessCPUTime());
+    bench::repeated(benchmark::RegisterBenchmark(("hand_over/"s + drop.name).c_str(),
+                                                 traceOfOneDropQueued, drop)
+                        ->MeasureProcessCPUTime());
+  }
 }
 
 }  // namespace
