@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board_fixture.h"
@@ -27,6 +28,10 @@ constexpr double GOAL_SECONDS = GOAL_SHARE_OF_FRAME * FRAME_BUDGET_SECONDS;  // 
 // As in the game; the benchmark never comes near it.
 constexpr std::size_t MEMORY_BOUND = std::size_t{256} * 1024 * 1024;
 constexpr auto STALL_LIMIT = std::chrono::seconds(10);
+// Long enough for the writer to write a drop's trace and sleep again.
+constexpr auto PAUSE_BETWEEN_DROPS = std::chrono::microseconds(200);
+constexpr benchmark::IterationCount HAND_OVERS_PER_REPETITION = 1000;
+constexpr int HAND_OVER_REPETITIONS = 15;  // as many as every other figure has
 
 struct move {
   const char* from;
@@ -99,7 +104,9 @@ void dropWithTraceQueued(benchmark::State& state, const dropCase& drop) {
   if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
 }
 
-// The writer alone: one drop's trace, line by line as the rules write it, then the flush.
+// The writer alone: one drop's trace, line by line as the rules write it, then the flush. Drops
+// come far apart in a game, so the writer's thread has gone back to sleep before each, and the
+// flush pays for waking it.
 void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop) {
   boardFixture game;
   playUpTo(game, drop);
@@ -109,8 +116,12 @@ void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop) {
   output::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
   std::ostream& out = trace.stream();
   for (auto _ : state) {
+    std::this_thread::sleep_for(PAUSE_BETWEEN_DROPS);
+    const auto start = std::chrono::steady_clock::now();
     for (const std::string& line : lines) out << line << '\n';
     out.flush();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(spent.count());
   }
   if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
   state.counters["lines"] = static_cast<double>(lines.size());
@@ -130,9 +141,13 @@ void registerBenchmarks() {
         benchmark::RegisterBenchmark(("queued/"s + drop.name).c_str(), dropWithTraceQueued, drop)
             ->UseManualTime()
             ->MeasureProcessCPUTime());
-    bench::repeated(benchmark::RegisterBenchmark(("hand_over/"s + drop.name).c_str(),
-                                                 traceOfOneDropQueued, drop)
-                        ->MeasureProcessCPUTime());
+    // Counted rather than timed: most of each iteration is the pause, which the timing skips.
+    benchmark::RegisterBenchmark(("hand_over/"s + drop.name).c_str(), traceOfOneDropQueued, drop)
+        ->UseManualTime()
+        ->Iterations(HAND_OVERS_PER_REPETITION)
+        ->Repetitions(HAND_OVER_REPETITIONS)
+        ->ReportAggregatesOnly(true)
+        ->Unit(benchmark::kMicrosecond);
   }
 }
 
