@@ -15,7 +15,7 @@
 namespace shell {
 namespace {
 
-// Far more than a long game writes (about 1.2 kB a drop), little for a machine of today.
+// Far more than a long game writes (one to a few kB a drop), little for a machine of today.
 constexpr std::size_t TRACE_MEMORY_BOUND = std::size_t{256} * 1024 * 1024;
 // After the window has closed, the longest the output may take nothing before the game ends.
 constexpr std::chrono::milliseconds TRACE_STALL_LIMIT = std::chrono::seconds(10);
