@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test in a plain build (build/), in a
-# sanitizer build (build-asan/) and in a fuzz build (build-fuzz/), and last builds the Debian
-# package and tests it in a throw-away root; exits non-zero if any build or test fails.
+# sanitizer build (build-asan/), the trace writer's tests in a thread sanitizer build
+# (build-tsan/) and in a fuzz build (build-fuzz/), and last builds the Debian package and tests
+# it in a throw-away root; exits non-zero if any build or test fails.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,6 +33,8 @@ build_and_test build
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
 # Benchmarks gain nothing from sanitizers, so that build leaves them out.
 build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
+# The trace writer's tests alone, under ThreadSanitizer: the writer's thread is the only one.
+build_and_test build-tsan -DCHESS_THREAD_SANITIZE=ON
 # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded time.
 build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON \
   -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF

@@ -4,6 +4,7 @@
 #include "platform/lifecycle.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
+#include "shell/game_trace.h"
 #include "shell/live_input.h"
 #include "shell/start_up.h"
 #include "shell/start_up_failure.h"
@@ -21,15 +22,18 @@ int main() {
   // A library may end the program with exit() (Xlib does on a lost window); the pieces must go
   // before the registry they unregister from, which static destruction does not promise.
   std::atexit(shell::releaseState);
+  shell::startGameTrace();
   try {
     shell::startUp(shell::ASSETS_ROOT);
   } catch (const shell::startUpFailure& failure) {
     std::cerr << failure.what() << '\n';
     endProgram();
+    shell::finishGameTrace();
     return EXIT_FAILURE;
   }
   shell::liveInput input;
   shell::mainLoop(input);
+  // The window closes first; only then does the game wait for a slow reader to take the rest.
   endProgram();
-  return EXIT_SUCCESS;
+  return shell::finishGameTrace() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

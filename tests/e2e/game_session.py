@@ -73,9 +73,13 @@ class _LineCollector:
 
 
 class GameSession:
-    """One run of the game on a private display. `display` is None to run it without one."""
+    """One run of the game on a private display. `display` is None to run it without one.
 
-    def __init__(self, working_directory=None, with_display=True):
+    The trace is collected from a pipe unless `stdout` names another file for it, in which case
+    `stdout` (the collector) is None.
+    """
+
+    def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE):
         self.display = VirtualDisplay() if with_display else None
         self.window_id = None
         self.origin = (0, 0)
@@ -90,12 +94,12 @@ class GameSession:
         try:
             self._program = subprocess.Popen(
                 [program_path()], cwd=working_directory or repository_root(), env=environment,
-                stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
                 text=True)
         except Exception:
             self._stop_display()
             raise
-        self.stdout = _LineCollector(self._program.stdout)
+        self.stdout = _LineCollector(self._program.stdout) if self._program.stdout else None
         self.stderr = _LineCollector(self._program.stderr)
         self._exit_watch = threading.Thread(target=self._note_exit, daemon=True)
         self._exit_watch.start()
@@ -113,8 +117,7 @@ class GameSession:
         """Returns the exit status once the program has ended and both pipes are drained."""
         status = self._program.wait(timeout)
         self._exit_watch.join(timeout)
-        self.stdout.wait_closed()
-        self.stderr.wait_closed()
+        self._wait_pipes_closed()
         return status
 
     def close(self):
@@ -129,11 +132,16 @@ class GameSession:
             if self.running():
                 self._program.kill()
             self._program.wait()
-        self.stdout.wait_closed()
-        self.stderr.wait_closed()
-        self._program.stdout.close()
-        self._program.stderr.close()
+        self._wait_pipes_closed()
+        for pipe in (self._program.stdout, self._program.stderr):
+            if pipe:
+                pipe.close()
         self._stop_display()
+
+    def _wait_pipes_closed(self):
+        for collector in (self.stdout, self.stderr):
+            if collector:
+                collector.wait_closed()
 
     def _stop_display(self):
         if self.display:
@@ -155,6 +163,11 @@ class GameSession:
                 return self.window_id
             time.sleep(POLL_SECONDS)
         raise AssertionError(f"no window named Chess appeared; stderr: {self.stderr.lines}")
+
+    def window_shown(self):
+        """True while a window named Chess is mapped on the display."""
+        return bool(self._tool(["xdotool", "search", "--onlyvisible", "--name",
+                                WINDOW_NAME_PATTERN], check=False).split())
 
     def window_geometry(self):
         """The numeric fields of xwininfo for the window, e.g. "Width" and "Height"."""

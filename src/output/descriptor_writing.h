@@ -1,0 +1,17 @@
+// Writing bytes to a file descriptor in full, whatever the kernel takes per call.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+namespace output {
+
+// Called with the count of bytes each successful write(2) took.
+using progressNote = std::function<void(std::size_t)>;
+
+// Writes every byte, in pieces a pipe takes whole, going on after interrupted and partial
+// writes; returns 0 once all are written, else the errno of the write that failed.
+int writeAll(int descriptor, std::string_view bytes, const progressNote& noteProgress);
+
+}  // namespace output

@@ -1,0 +1,187 @@
+#include "output/trace_writer.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string_view>
+
+#include "output/descriptor_writing.h"
+#include "output/trace_problems.h"
+
+namespace output {
+namespace {
+
+// Whole lines handed over together, with their count kept for the reports.
+struct block {
+  std::string text;
+  std::uint64_t lines;
+};
+
+std::uint64_t linesIn(std::string_view text) {
+  return static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// The length of the longest run of whole lines at the start of `text` that fits in `room`.
+std::size_t wholeLinesWithin(std::string_view text, std::size_t room) {
+  const std::size_t lastNewline = text.substr(0, std::min(room, text.size())).rfind('\n');
+  return lastNewline == std::string_view::npos ? 0 : lastNewline + 1;
+}
+
+}  // namespace
+
+struct traceWriter::sharedState {
+  sharedState(int descriptorToWrite, std::size_t bound, problemReport reportTo)
+      : descriptor(descriptorToWrite), byteBound(bound), report(std::move(reportTo)) {}
+
+  void submit(std::string text);
+  void drain();
+  // Writes one block with the lock released; false if the write failed.
+  bool writeBlock(std::unique_lock<std::mutex>& lock, const block& taken);
+  // Returns with the lock held, once everything is written, a write failed or the output stalled.
+  bool waitUntilWritten(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds limit);
+
+  const int descriptor;
+  const std::size_t byteBound;
+  const problemReport report;
+
+  std::mutex mutex;
+  std::condition_variable work;      // the thread waits here for text or the end
+  std::condition_variable progress;  // finish() waits here for bytes taken or the end
+  std::deque<block> queued;
+  std::size_t waitingBytes = 0;  // queued text and the unwritten rest of the block in hand
+  std::uint64_t linesSubmitted = 0;
+  std::uint64_t linesWritten = 0;
+  std::uint64_t linesDropped = 0;
+  std::uint64_t bytesWritten = 0;
+  bool cut = false;
+  bool failed = false;
+  bool closing = false;    // finish() was called: write what waits, then end
+  bool abandoned = false;  // nobody waits for the thread any more: end without a word
+  bool drained = false;    // the thread wrote everything and ended
+};
+
+void traceWriter::sharedState::submit(std::string text) {
+  const std::uint64_t lines = linesIn(text);
+  std::unique_lock lock(mutex);
+  if (cut || failed || abandoned) {
+    linesDropped += lines;
+    return;
+  }
+  std::size_t kept = text.size();
+  const bool cutsHere = waitingBytes + text.size() > byteBound;
+  if (cutsHere) {
+    kept = wholeLinesWithin(text, byteBound - waitingBytes);
+    cut = true;
+  }
+  const std::uint64_t keptLines = linesIn(std::string_view(text).substr(0, kept));
+  const std::uint64_t firstDropped = linesSubmitted + keptLines + 1;
+  linesSubmitted += keptLines;
+  linesDropped += lines - keptLines;
+  if (kept > 0) {
+    text.resize(kept);
+    waitingBytes += kept;
+    queued.push_back({std::move(text), keptLines});
+  }
+  lock.unlock();
+  if (kept > 0) work.notify_one();
+  if (cutsHere) report(traceCut(firstDropped, byteBound));
+}
+
+bool traceWriter::sharedState::writeBlock(std::unique_lock<std::mutex>& lock, const block& taken) {
+  lock.unlock();
+  const int error = writeAll(descriptor, taken.text, [this](std::size_t count) {
+    {
+      std::lock_guard noteLock(mutex);
+      waitingBytes -= count;
+      bytesWritten += count;
+    }
+    progress.notify_all();
+  });
+  lock.lock();
+  if (error == 0) {
+    linesWritten += taken.lines;
+    return true;
+  }
+  failed = true;
+  linesDropped += linesSubmitted - linesWritten;
+  queued.clear();
+  waitingBytes = 0;
+  const bool silent = abandoned;
+  lock.unlock();
+  if (!silent) report(writeFailure(error));
+  progress.notify_all();
+  lock.lock();
+  return false;
+}
+
+void traceWriter::sharedState::drain() {
+  std::unique_lock lock(mutex);
+  while (true) {
+    work.wait(lock, [this] { return !queued.empty() || closing || abandoned; });
+    if (abandoned) return;
+    if (queued.empty()) break;
+    const block taken = std::move(queued.front());
+    queued.pop_front();
+    if (!writeBlock(lock, taken)) return;
+  }
+  drained = true;
+  lock.unlock();
+  progress.notify_all();
+}
+
+bool traceWriter::sharedState::waitUntilWritten(std::unique_lock<std::mutex>& lock,
+                                                std::chrono::milliseconds limit) {
+  while (!drained && !failed) {
+    const std::uint64_t before = bytesWritten;
+    const bool moved =
+        progress.wait_for(lock, limit, [&] { return drained || failed || bytesWritten != before; });
+    if (!moved) return false;
+  }
+  return true;
+}
+
+traceWriter::traceWriter(int descriptor, std::size_t byteBound, problemReport report)
+    : state_(std::make_shared<sharedState>(descriptor, byteBound, std::move(report))),
+      thread_([state = state_] { state->drain(); }) {}
+
+traceWriter::~traceWriter() {
+  if (!thread_.joinable()) return;
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->abandoned = true;
+  }
+  state_->work.notify_one();
+  thread_.detach();
+}
+
+void traceWriter::submit(std::string lines) {
+  state_->submit(std::move(lines));
+}
+
+bool traceWriter::finish(std::chrono::milliseconds stallLimit) {
+  sharedState& state = *state_;
+  std::unique_lock lock(state.mutex);
+  state.closing = true;
+  state.work.notify_one();
+  if (!state.waitUntilWritten(lock, stallLimit)) {
+    state.abandoned = true;
+    const std::uint64_t notWritten = state.linesSubmitted - state.linesWritten;
+    lock.unlock();
+    // The thread may stay blocked in write(2) until the program ends; it holds the state itself.
+    thread_.detach();
+    state.report(outputStalled(stallLimit, notWritten));
+    return false;
+  }
+  const bool whole = !state.cut && !state.failed;
+  lock.unlock();
+  thread_.join();
+  return whole;
+}
+
+std::uint64_t traceWriter::droppedLines() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->linesDropped;
+}
+
+}  // namespace output

@@ -1,0 +1,52 @@
+#include "shell/game_trace.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "output/descriptor_writing.h"
+#include "output/queued_trace.h"
+#include "pieces/trace.h"
+
+namespace shell {
+namespace {
+
+// Far more than a long game writes (one to a few kB a drop), little for a machine of today.
+constexpr std::size_t TRACE_MEMORY_BOUND = std::size_t{256} * 1024 * 1024;
+// After the window has closed, the longest the output may take nothing before the game ends.
+constexpr std::chrono::milliseconds TRACE_STALL_LIMIT = std::chrono::seconds(10);
+
+std::optional<output::queuedTrace> trace;
+std::optional<bool> traceWritten;
+
+// One whole line in one write, so that reports from two threads never interleave.
+void reportOnStandardError(const std::string& line) {
+  output::writeAll(STDERR_FILENO, line + '\n', [](std::size_t) {});
+}
+
+// A library may end the program with exit() (Xlib does on a lost window); what is still
+// waiting should reach the output then too.
+void finishAtExit() {
+  finishGameTrace();
+}
+
+}  // namespace
+
+void startGameTrace() {
+  // A reader that went away shows as a failed write, which the writer reports; the game goes on.
+  std::signal(SIGPIPE, SIG_IGN);
+  trace.emplace(STDOUT_FILENO, TRACE_MEMORY_BOUND, reportOnStandardError);
+  pieces::setTraceStream(&trace->stream());
+  std::atexit(finishAtExit);
+}
+
+bool finishGameTrace() {
+  if (!traceWritten) traceWritten = !trace || trace->finish(TRACE_STALL_LIMIT);
+  return *traceWritten;
+}
+
+}  // namespace shell

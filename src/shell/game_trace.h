@@ -1,0 +1,13 @@
+// The game's trace on standard output, written by a thread of its own so that no reader can
+// stop or freeze the game.
+#pragma once
+
+namespace shell {
+
+// Routes the rules' trace to the writer; from here on a closed output no longer ends the game.
+void startGameTrace();
+// Waits, within a bound, for the writer to hand the rest to the output; true if the whole trace
+// was written. Later calls return the first call's answer.
+bool finishGameTrace();
+
+}  // namespace shell

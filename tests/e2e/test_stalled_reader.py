@@ -1,0 +1,58 @@
+"""A reader that reads nothing while the game is played, and everything once its window closed."""
+
+import os
+import sys
+import time
+import unittest
+from unittest import mock
+
+from board_dump import find_dumps
+from trace_output_case import LATEST_CLOSE_SECONDS, KNIGHT_ROUND, Position, TraceOutputCase
+
+STALLED_DROPS = 150
+# Fewer pointer steps than a usual drag, so that 150 drops fit in the test's time.
+QUICK_DRAG_STEPS = 2
+
+class StalledReaderTest(TraceOutputCase):
+    def setUp(self):
+        # The sanitizer build keeps SDL's video, and so the window, up to the exit, so that the
+        # leak check finds SDL's own blocks still reachable. This test needs the window to close
+        # before the game ends, so it lets SDL shut video down and leaves leaks to the others.
+        if "SDL12COMPAT_NO_QUIT_VIDEO" in os.environ:
+            patcher = mock.patch.dict(os.environ, {"ASAN_OPTIONS": "detect_leaks=0"})
+            patcher.start()
+            self.addCleanup(patcher.stop)
+            del os.environ["SDL12COMPAT_NO_QUIT_VIDEO"]
+
+    def test_a_reader_that_reads_nothing_until_the_window_has_closed(self):
+        session, reader = self.start_board_with_idle_reader()
+        position = Position()
+        expected_boards = []
+        started = time.monotonic()
+        for drop in range(STALLED_DROPS):
+            origin, destination = KNIGHT_ROUND[drop % len(KNIGHT_ROUND)]
+            # Each drag waits for the window to show the piece following the pointer, so a
+            # game held up by its trace fails here.
+            expected_boards.append(self.drop(session, position, origin, destination,
+                                             QUICK_DRAG_STEPS))
+        print(f"{STALLED_DROPS} drops in {time.monotonic() - started:.1f} s", file=sys.stderr)
+        self.wait_for_position(session, position, "stalled_reader_after_last_drop")
+
+        pressed = self.end_with_draw(session)
+        self.wait_until(lambda: not session.window_shown(), "the window to close")
+        self.assertLess(time.monotonic() - pressed, LATEST_CLOSE_SECONDS)
+        # The game waits for its reader, whose pipe holds far less than the whole trace.
+        self.assertTrue(session.running())
+
+        lines = reader.read().splitlines()
+        self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
+        self.assertEqual(session.stderr.lines, [])
+        dumps = find_dumps(lines)
+        self.assertEqual(len(dumps), STALLED_DROPS)
+        for number, (dump, expected) in enumerate(zip(dumps, expected_boards), start=1):
+            self.assertEqual(dump[0], expected, f"the board of dump {number}")
+
+
+
+if __name__ == "__main__":
+    unittest.main()
