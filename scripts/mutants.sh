@@ -73,7 +73,7 @@ use_build() {
 }
 
 # The sanitizer build's settings, as the test command sets them.
-export LSAN_OPTIONS="suppressions=$tree/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
+export LSAN_OPTIONS="suppressions=$tree/tests/lsan.supp:print_suppressions=0"
 
 note() {
   echo "$1"

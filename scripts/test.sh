@@ -29,8 +29,10 @@ build_and_test() {
 }
 
 build_and_test build
-# Libraries that keep caches until exit would otherwise fail every test that touches them.
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0"
+# Libraries that keep caches until exit would otherwise fail every test that touches them. The
+# tests that reach fontconfig also unwind slowly on every allocation, so that its frames can be
+# named; they set that themselves, since it slows the allocation-heavy random play many times.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 # Benchmarks gain nothing from sanitizers, so that build leaves them out.
 build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
 # The trace writer's tests alone, under ThreadSanitizer: the writer's thread is the only one.
