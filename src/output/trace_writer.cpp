@@ -142,8 +142,7 @@ bool traceWriter::sharedState::waitUntilWritten(std::unique_lock<std::mutex>& lo
 }
 
 traceWriter::traceWriter(int descriptor, std::size_t byteBound, problemReport report)
-    : state_(std::make_shared<sharedState>(descriptor, byteBound, std::move(report))),
-      thread_([state = state_] { state->drain(); }) {}
+    : state_(std::make_shared<sharedState>(descriptor, byteBound, std::move(report))) {}
 
 traceWriter::~traceWriter() {
   if (!thread_.joinable()) return;
@@ -156,10 +155,15 @@ traceWriter::~traceWriter() {
 }
 
 void traceWriter::submit(std::string lines) {
+  // Started with the first lines, not at start-up: with the thread there from the start, the
+  // game took about 3 ms longer to show its title.
+  if (!thread_.joinable()) thread_ = std::thread([state = state_] { state->drain(); });
   state_->submit(std::move(lines));
 }
 
 bool traceWriter::finish(std::chrono::milliseconds stallLimit) {
+  // Nothing was ever queued, so nothing can be waiting.
+  if (!thread_.joinable()) return true;
   sharedState& state = *state_;
   std::unique_lock lock(state.mutex);
   state.closing = true;

@@ -17,7 +17,8 @@ using problemReport = std::function<void(const std::string&)>;
 
 class traceWriter {
  public:
-  // Starts the thread that writes to `descriptor`; at most `byteBound` bytes wait in memory.
+  // Writes to `descriptor` from a thread of its own, started by the first submit(); at most
+  // `byteBound` bytes wait in memory.
   traceWriter(int descriptor, std::size_t byteBound, problemReport report);
   // Without finish(), drops whatever still waits; never waits on the output.
   ~traceWriter();
