@@ -7,14 +7,8 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-if [ "$(id -u)" -eq 0 ]; then
-  as_root=""
-elif command -v sudo >/dev/null 2>&1; then
-  as_root="sudo"
-else
-  echo "package: run this script as root or install sudo, to install the build's packages" >&2
-  exit 1
-fi
+root_needed_for="package: the build's packages must be installed"
+. scripts/as_root.sh
 
 echo "package: installing the build's packages"
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q

@@ -38,14 +38,8 @@ if [ -z "$missing" ]; then
   exit 0
 fi
 
-if [ "$(id -u)" -eq 0 ]; then
-  as_root=""
-elif command -v sudo >/dev/null 2>&1; then
-  as_root="sudo"
-else
-  echo "setup: missing packages:$missing; run this script as root or install sudo" >&2
-  exit 1
-fi
+root_needed_for="setup: missing packages:$missing"
+. "$(dirname "$0")/as_root.sh"
 
 echo "setup: installing$missing"
 # A fresh machine may have no package lists yet; refresh them once before installing.
