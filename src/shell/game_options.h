@@ -1,0 +1,21 @@
+// What the command line asks of the game: where its trace and its record go.
+#pragma once
+
+#include <filesystem>
+
+namespace shell {
+
+// Where the games played in the window are kept.
+enum class recordChoice {
+  collection,  // appended to the collection in the user's data folder
+  file,        // appended to the file the user named
+  none,        // kept nowhere
+};
+
+struct gameOptions {
+  bool trace = true;  // false: nothing is written to standard output
+  recordChoice record = recordChoice::collection;
+  std::filesystem::path recordFile;  // the file named, for recordChoice::file
+};
+
+}  // namespace shell
