@@ -15,6 +15,8 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHESS_TESTS=OFF -DCHESS_BENC
   cmake --build "$build" --parallel "$(nproc)" --target chess rule_work_bench frame_bench \
     trace_writer_bench bare_window start_up_steps chess-replay chess-pgn || exit 1
 
+# Debian's interpreter, which sees python3-xlib where another python3 comes first on the path.
+python=/usr/bin/python3
 failed=0
 for benchmark in "$build/bench/rule_work_bench" "$build/bench/trace_writer_bench" \
   "$build/bench/frame_bench"; do
@@ -22,10 +24,10 @@ for benchmark in "$build/bench/rule_work_bench" "$build/bench/trace_writer_bench
   "$benchmark" || failed=1
 done
 echo "== chess-pgn against chess-replay on a long trace"
-python3 bench/record/pgn_bench.py --replay "$build/chess-replay" --pgn "$build/chess-pgn" ||
+"$python" bench/record/pgn_bench.py --replay "$build/chess-replay" --pgn "$build/chess-pgn" ||
   failed=1
 echo "== the game under Xvfb"
-python3 bench/screen/screen_bench.py --game "$build/chess" --bare "$build/bench/bare_window" \
+"$python" bench/screen/screen_bench.py --game "$build/chess" --bare "$build/bench/bare_window" \
   --steps "$build/bench/start_up_steps" \
   --assets-root "$root" || failed=1
 

@@ -15,6 +15,7 @@ fonts-comic-neue
 libgtest-dev
 libbenchmark-dev
 python3
+python3-xlib
 xvfb
 xdotool
 desktop-file-utils

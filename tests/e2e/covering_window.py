@@ -2,22 +2,8 @@
 the game to redraw what was hidden, since it keeps no copy of a covered window."""
 
 import contextlib
-import ctypes
-import ctypes.util
 
-_xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-_xlib.XOpenDisplay.restype = ctypes.c_void_p
-_xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-_xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-_xlib.XDefaultRootWindow.restype = ctypes.c_ulong
-_xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-_xlib.XCreateSimpleWindow.restype = ctypes.c_ulong
-_xlib.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                      ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
-                                      ctypes.c_ulong]
-_xlib.XMapRaised.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-_xlib.XDestroyWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-_xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+from Xlib import X, display
 
 NO_BORDER = 0
 GREEN_PIXEL = 0x00FF00  # in a 24-bit TrueColor visual; a colour the game never paints
@@ -33,18 +19,18 @@ def shows_cover(frame):
 @contextlib.contextmanager
 def covered(display_name, left, top, width, height):
     """A plain green window over the box of the screen while the block runs."""
-    display = _xlib.XOpenDisplay(display_name.encode())
-    if not display:
-        raise RuntimeError(f"cannot open display {display_name}")
+    connection = display.Display(display_name)
     try:
-        window = _xlib.XCreateSimpleWindow(display, _xlib.XDefaultRootWindow(display), left, top,
-                                           width, height, NO_BORDER, GREEN_PIXEL, GREEN_PIXEL)
-        _xlib.XMapRaised(display, window)
-        _xlib.XSync(display, 0)
+        root = connection.screen().root
+        window = root.create_window(left, top, width, height, NO_BORDER, X.CopyFromParent,
+                                    background_pixel=GREEN_PIXEL, border_pixel=GREEN_PIXEL)
+        window.configure(stack_mode=X.Above)
+        window.map()
+        connection.sync()
         try:
             yield
         finally:
-            _xlib.XDestroyWindow(display, window)
-            _xlib.XSync(display, 0)
+            window.destroy()
+            connection.sync()
     finally:
-        _xlib.XCloseDisplay(display)
+        connection.close()

@@ -81,6 +81,7 @@ class GameSession:
 
     def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE):
         self.display = VirtualDisplay() if with_display else None
+        self._connection = None
         self.window_id = None
         self.origin = (0, 0)
         self.exit_time = None
@@ -144,6 +145,9 @@ class GameSession:
                 collector.wait_closed()
 
     def _stop_display(self):
+        if self._connection:
+            self._connection.close()
+            self._connection = None
         if self.display:
             self.display.stop()
 
@@ -182,7 +186,9 @@ class GameSession:
 
     def capture(self, save_as=None):
         """The window's current picture; kept as captures/<save_as>.png when named."""
-        frame = window_capture.capture(self.display.name, self.window_id)
+        if not self._connection:
+            self._connection = x11_client.Connection(self.display.name)
+        frame = window_capture.capture(self._connection, self.window_id)
         if save_as:
             frame.save_png(os.path.join(captures_directory(), f"{save_as}.png"))
         return frame

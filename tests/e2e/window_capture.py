@@ -1,19 +1,19 @@
-"""Window captures through ImageMagick's `import`, read as RGB pixels."""
+"""Window captures read as RGB pixels, taken through Xlib; ImageMagick turns them into PNG files
+and image files into pictures to compare with."""
 
-import os
 import subprocess
 
-CAPTURE_TIMEOUT_SECONDS = 30
+# Generous: ImageMagick starts slowly on a loaded machine.
+CONVERT_TIMEOUT_SECONDS = 120
 
 
 class Frame:
     """One captured picture of a window; pixels are (red, green, blue) tuples."""
 
-    def __init__(self, width, height, rgb_bytes, ppm_bytes):
+    def __init__(self, width, height, rgb_bytes):
         self.width = width
         self.height = height
         self._rgb = rgb_bytes
-        self._ppm = ppm_bytes
 
     def same_picture(self, other):
         """True when both captures hold exactly the same pixels."""
@@ -52,16 +52,14 @@ class Frame:
 
     def save_png(self, path):
         """Writes the picture as a PNG file, for a person to look at."""
-        subprocess.run(["convert", "ppm:-", f"png:{path}"], input=self._ppm, check=True,
-                       timeout=CAPTURE_TIMEOUT_SECONDS)
+        ppm = b"P6\n%d %d\n255\n" % (self.width, self.height) + self._rgb
+        subprocess.run(["convert", "ppm:-", f"png:{path}"], input=ppm, check=True,
+                       timeout=CONVERT_TIMEOUT_SECONDS)
 
 
-def capture(display_name, window_id):
-    """Grabs the window's current contents."""
-    ppm = subprocess.run(["import", "-silent", "-window", str(window_id), "-depth", "8", "ppm:-"],
-                         env=dict(os.environ, DISPLAY=display_name),
-                         capture_output=True, check=True, timeout=CAPTURE_TIMEOUT_SECONDS).stdout
-    return _parse_ppm(ppm)
+def capture(connection, window_id):
+    """Grabs the window's current contents through an x11_client.Connection."""
+    return Frame(*connection.window_picture(window_id))
 
 
 def flattened_image(path, background):
@@ -69,7 +67,7 @@ def flattened_image(path, background):
     red, green, blue = background
     ppm = subprocess.run(["convert", path, "-background", f"rgb({red},{green},{blue})",
                           "-flatten", "-depth", "8", "ppm:-"], capture_output=True, check=True,
-                         timeout=CAPTURE_TIMEOUT_SECONDS).stdout
+                         timeout=CONVERT_TIMEOUT_SECONDS).stdout
     return _parse_ppm(ppm)
 
 
@@ -89,4 +87,4 @@ def _parse_ppm(ppm):
     if magic != b"P6" or maximum != 255:
         raise ValueError("unexpected capture format")
     start = position + 1
-    return Frame(width, height, ppm[start:start + 3 * width * height], ppm)
+    return Frame(width, height, ppm[start:start + 3 * width * height])

@@ -1,69 +1,88 @@
-"""The few Xlib calls the command-line tools lack: a connection test and a polite close request."""
+"""What the tests ask of the X server beyond the command-line tools, through Debian's
+python3-xlib: whether a server answers, a window's picture, and a polite close request."""
 
-import ctypes
-import ctypes.util
+from Xlib import X, display, error, protocol
 
-_xlib = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
-_xlib.XOpenDisplay.restype = ctypes.c_void_p
-_xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-_xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
-_xlib.XInternAtom.restype = ctypes.c_ulong
-_xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-_xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                             ctypes.c_void_p]
-_xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-
-CLIENT_MESSAGE = 33
-NO_EVENT_MASK = 0
-
-
-class _ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("data", ctypes.c_long * 5)]
-
-
-class _Event(ctypes.Union):
-    # Xlib's XEvent is a union padded to 24 longs.
-    _fields_ = [("type", ctypes.c_int), ("client_message", _ClientMessage),
-                ("pad", ctypes.c_long * 24)]
-
-
-class _Connection:
-    def __init__(self, display_name):
-        self.handle = _xlib.XOpenDisplay(display_name.encode())
-        if not self.handle:
-            raise RuntimeError(f"cannot open display {display_name}")
-
-    def close(self):
-        _xlib.XCloseDisplay(self.handle)
-
-    def atom(self, name):
-        return _xlib.XInternAtom(self.handle, name.encode(), 0)
+# Every plane of every pixel, so a capture holds the whole colour.
+ALL_PLANES = 0xFFFFFFFF
+CHANNEL_BITS = 8
+CHANNEL_MASK = 0xFF
+PIXEL_BYTES = 4
+CONNECTION_ERRORS = (error.DisplayError, error.ConnectionClosedError, OSError)
 
 
 def can_connect(display_name):
     """True when an X server answers on the display."""
-    handle = _xlib.XOpenDisplay(display_name.encode())
-    if not handle:
+    try:
+        display.Display(display_name).close()
+    except CONNECTION_ERRORS:
         return False
-    _xlib.XCloseDisplay(handle)
     return True
 
 
 def request_close(display_name, window_id):
     """Sends the window the WM_DELETE_WINDOW message a window manager sends for its close button."""
-    connection = _Connection(display_name)
+    connection = display.Display(display_name)
     try:
-        event = _Event()
-        message = event.client_message
-        message.type = CLIENT_MESSAGE
-        message.window = window_id
-        message.message_type = connection.atom("WM_PROTOCOLS")
-        message.format = 32
-        message.data[0] = connection.atom("WM_DELETE_WINDOW")
-        _xlib.XSendEvent(connection.handle, window_id, 0, NO_EVENT_MASK, ctypes.byref(event))
-        _xlib.XSync(connection.handle, 0)
+        window = connection.create_resource_object("window", window_id)
+        message = protocol.event.ClientMessage(
+            window=window, client_type=connection.intern_atom("WM_PROTOCOLS"),
+            data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        connection.sync()
     finally:
         connection.close()
+
+
+class Connection:
+    """One client connection to the display, kept for the many captures of a test; `display` is
+    its Xlib display object."""
+
+    def __init__(self, display_name):
+        self.display = display.Display(display_name)
+
+    def close(self):
+        """Closes the connection; a server already gone has closed it already."""
+        try:
+            self.display.close()
+        except CONNECTION_ERRORS:
+            pass
+
+    def window_picture(self, window_id):
+        """(width, height, rgb) of the window's current contents, rgb holding three bytes a
+        pixel, row after row."""
+        window = self.display.create_resource_object("window", window_id)
+        geometry = window.get_geometry()
+        rgb = self.box_picture(window_id, 0, 0, geometry.width, geometry.height)
+        return geometry.width, geometry.height, rgb
+
+    def box_picture(self, window_id, left, top, width, height):
+        """The rgb bytes of a box of the window, as window_picture gives them; raises
+        Xlib.error.XError while the window is not shown."""
+        window = self.display.create_resource_object("window", window_id)
+        image = window.get_image(left, top, width, height, X.ZPixmap, ALL_PLANES)
+        pixels = width * height
+        if len(image.data) != PIXEL_BYTES * pixels:
+            raise ValueError(f"a capture of {len(image.data)} bytes for {pixels} pixels")
+        rgb = bytearray(3 * pixels)
+        for channel, mask in enumerate(self._colour_masks(image.visual)):
+            rgb[channel::3] = image.data[self._byte_of(mask)::PIXEL_BYTES]
+        return bytes(rgb)
+
+    def _colour_masks(self, visual_id):
+        for screen in self.display.display.info.roots:
+            for depth in screen.allowed_depths:
+                for visual in depth.visuals:
+                    if visual.visual_id == visual_id:
+                        return visual.red_mask, visual.green_mask, visual.blue_mask
+        raise ValueError(f"the capture's visual {visual_id:#x} is not on the display")
+
+    def _byte_of(self, mask):
+        """Which byte of a four-byte pixel holds the colour channel of the mask."""
+        shift = mask.bit_length() - CHANNEL_BITS
+        if shift < 0 or shift % CHANNEL_BITS or mask != CHANNEL_MASK << shift:
+            raise ValueError(f"a colour channel of mask {mask:#x} is not one whole byte")
+        byte = shift // CHANNEL_BITS
+        if self.display.display.info.image_byte_order == X.LSBFirst:
+            return byte
+        return PIXEL_BYTES - 1 - byte

@@ -69,8 +69,9 @@ exec chroot --userspec=$player:$player '$root' /usr/bin/env -C '$empty_folder' \
   HOME=/home/$player USER=$player LOGNAME=$player /usr/games/chess
 LAUNCH
 chmod +x "$launch"
+# Debian's interpreter, which sees python3-xlib where another python3 comes first on the path.
 CHESS_PROGRAM=$launch CHESS_SOURCE_DIR=$repository CHESS_CAPTURES=$captures \
-  PYTHONDONTWRITEBYTECODE=1 python3 "$here/test_installed_game.py" -v
+  PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/test_installed_game.py" -v
 
 step "purging the package and the packages it brought"
 in_root apt-get purge -y -q chess
