@@ -1,6 +1,7 @@
 """Finding the 27-line board dumps the game writes after every drop among its other trace lines."""
 
 import ast
+import functools
 
 DUMP_LINES = 27
 GRID_SIZE = 8
@@ -41,6 +42,13 @@ def _dump_at(lines, start):
 
 
 def _row(line):
+    row = _parsed_row(line)
+    return None if row is None else list(row)
+
+
+# The same rows come back dump after dump, and parsing is most of the time a long game takes.
+@functools.cache
+def _parsed_row(line):
     try:
         row = ast.literal_eval(line)
     except (ValueError, SyntaxError):
@@ -48,4 +56,4 @@ def _row(line):
     # The trace writes a row as Python writes a list: codes in single quotes, ", " between.
     if not isinstance(row, list) or len(row) != GRID_SIZE or repr(row) != line:
         return None
-    return row
+    return tuple(row)

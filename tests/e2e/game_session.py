@@ -16,7 +16,8 @@ from virtual_display import VirtualDisplay
 WINDOW_NAME_PATTERN = "^Chess$"
 # Generous, so that a loaded machine or the sanitizer build never makes a test fail.
 OBSERVE_TIMEOUT_SECONDS = 60
-POLL_SECONDS = 0.05
+# Under a frame of the 60 fps loop: a look costs a few milliseconds.
+POLL_SECONDS = 0.01
 # A held key or button stays down at least this long, so a 60 fps loop sees it.
 HOLD_SECONDS = 0.15
 DRAG_STEPS = 6
@@ -244,12 +245,15 @@ class GameSession:
         return location
 
     def press_button(self):
-        self._tool(["xdotool", "mousedown", "1"])
+        self._left_button("mousedown")
         time.sleep(HOLD_SECONDS)
 
     def release_button(self):
-        self._tool(["xdotool", "mouseup", "1"])
+        self._left_button("mouseup")
         time.sleep(HOLD_SECONDS)
+
+    def _left_button(self, action):
+        self._tool(["xdotool", action, "1"])
 
     def move_through(self, points):
         """Moves the pointer along the points, as fast as the tools go: a game that reads
@@ -266,9 +270,11 @@ class GameSession:
         the first motion with the button held does: that motion is a short nudge inside the
         piece, long enough to move it on screen whether it was lifted then or already by the
         motion before the press.
+
+        The press needs no pause of its own: the button is held until the window shows the nudge.
         """
         self.move_pointer(*start)
-        self.press_button()
+        self._left_button("mousedown")
         nudge = (start[0] + LIFT_NUDGE, start[1] + LIFT_NUDGE)
         previous = None
         for point in [nudge] + steps_between(nudge, end, steps):
@@ -282,6 +288,8 @@ class GameSession:
             else:
                 self.wait_for_redraw(f"a frame after the pointer moved to {point}")
             previous = point
+        # Held up long enough for a frame to see it before any press that may follow: nothing on
+        # the screen shows a release until the next motion drops the piece.
         self.release_button()
 
     def key_down(self, key):

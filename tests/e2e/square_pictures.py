@@ -1,16 +1,30 @@
 """What a square of the board should look like, and where a capture differs from that."""
 
+import functools
 import os
 
-from board_geometry import square_box, square_colour
+from board_geometry import SQUARE, square_box, square_colour
 from game_session import repository_root
 from starting_position import image_file
 from window_capture import flattened_image
 
 # Alpha blending may round differently from ImageMagick's by a step or two.
 CHANNEL_TOLERANCE = 3
+RGB_BYTES = 3
 
-_pictures = {}
+
+@functools.cache
+def _picture(code, colour):
+    return flattened_image(os.path.join(repository_root(), image_file(code)), colour)
+
+
+@functools.cache
+def _expected_rows(code, colour):
+    """The square's expected picture as rows of RGB bytes."""
+    if code is None:
+        return (bytes(colour) * SQUARE,) * SQUARE
+    picture = _picture(code, colour)
+    return tuple(picture.row_bytes(y, 0, SQUARE) for y in range(SQUARE))
 
 
 def expected_square(code, column, row):
@@ -18,20 +32,25 @@ def expected_square(code, column, row):
     colour = square_colour(column, row)
     if code is None:
         return lambda x, y: colour
-    key = (code, colour)
-    if key not in _pictures:
-        _pictures[key] = flattened_image(os.path.join(repository_root(), image_file(code)), colour)
-    return _pictures[key].pixel
+    return _picture(code, colour).pixel
 
 
 def differing_pixels(frame, code, column, row):
     """Pixels of square (column, row) in the frame that do not match its expected picture."""
-    box = square_box(column, row)
-    expected = expected_square(code, column, row)
-    left, top, _, _ = box
-    return [(x, y) for x, y, colour in frame.pixels(*box)
-            if max(abs(a - b) for a, b in zip(colour, expected(x - left, y - top)))
-            > CHANNEL_TOLERANCE]
+    left, top, right, _ = square_box(column, row)
+    found = []
+    # Row by row as bytes: most rows match exactly, and only the others are looked at closely.
+    for y, wanted in enumerate(_expected_rows(code, square_colour(column, row))):
+        actual = frame.row_bytes(top + y, left, right)
+        if actual != wanted:
+            found.extend((left + x, top + y) for x in range(SQUARE)
+                         if _differs(actual, wanted, RGB_BYTES * x))
+    return found
+
+
+def _differs(actual, wanted, start):
+    pixel = slice(start, start + RGB_BYTES)
+    return max(abs(a - b) for a, b in zip(actual[pixel], wanted[pixel])) > CHANNEL_TOLERANCE
 
 
 def shows(frame, code, column, row):

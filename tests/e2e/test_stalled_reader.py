@@ -7,10 +7,15 @@ import unittest
 from unittest import mock
 
 from board_dump import find_dumps
-from trace_output_case import LATEST_CLOSE_SECONDS, KNIGHT_ROUND, Position, TraceOutputCase
+from trace_output_case import (LATEST_CLOSE_SECONDS, KNIGHT_ROUND, SMALL_PIPE_BYTES, Position,
+                               TraceOutputCase)
 
-STALLED_DROPS = 150
-# Fewer pointer steps than a usual drag, so that 150 drops fit in the test's time.
+# Into a pipe of one page the trace of a few drops holds the game's output back; the rest are
+# played while it waits. CHESS_STALLED_DROPS=150 with CHESS_STALLED_PIPE_BYTES=65536 plays the
+# long form, into a pipe of the usual size.
+STALLED_DROPS = int(os.environ.get("CHESS_STALLED_DROPS", "16"))
+STALLED_PIPE_BYTES = int(os.environ.get("CHESS_STALLED_PIPE_BYTES", str(SMALL_PIPE_BYTES)))
+# Fewer pointer steps than a usual drag, so that many drops fit in the test's time.
 QUICK_DRAG_STEPS = 2
 
 class StalledReaderTest(TraceOutputCase):
@@ -25,7 +30,7 @@ class StalledReaderTest(TraceOutputCase):
             del os.environ["SDL12COMPAT_NO_QUIT_VIDEO"]
 
     def test_a_reader_that_reads_nothing_until_the_window_has_closed(self):
-        session, reader = self.start_board_with_idle_reader()
+        session, reader = self.start_board_with_idle_reader(STALLED_PIPE_BYTES)
         position = Position()
         expected_boards = []
         started = time.monotonic()

@@ -10,15 +10,13 @@ import unittest
 
 from board_dump import find_dumps
 from game_session import OBSERVE_TIMEOUT_SECONDS
-from trace_output_case import KNIGHT_ROUND, Position, TraceOutputCase
+from trace_output_case import KNIGHT_ROUND, SMALL_PIPE_BYTES, Position, TraceOutputCase
 
 READER_GONE = "trace output closed: Broken pipe; the game goes on without it"
 DISK_FULL = "trace output failed: No space left on device; the game goes on without it"
 HEAD_LINES = 3
 # Drops the replay makes while its reader has gone: far more trace than a pipe holds.
 REPLAY_DROPS = 400
-# A pipe of one page, which the trace of a few drops fills, so that the rest waits in the game.
-SMALL_PIPE_BYTES = 4096
 LOST_DISPLAY_DROPS = 8
 
 

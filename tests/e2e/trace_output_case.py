@@ -18,6 +18,8 @@ BANNER_MIN_PIXELS = 500
 # each showing the banner again, so a few pauses in a row are allowed.
 BANNER_PAUSE_SECONDS = 3
 LATEST_CLOSE_SECONDS = 4 * BANNER_PAUSE_SECONDS
+# A pipe of one page, which the trace of a few drops fills, so that the rest waits in the game.
+SMALL_PIPE_BYTES = 4096
 # The knights go out and back, so that any number of drops are legal moves.
 KNIGHT_ROUND = (("b1", "c3"), ("b8", "c6"), ("c3", "b1"), ("c6", "b8"))
 

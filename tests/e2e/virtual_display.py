@@ -23,7 +23,8 @@ class VirtualDisplay:
         start = os.getpid() % DISPLAY_RANGE
         for offset in range(DISPLAY_RANGE):
             number = FIRST_DISPLAY + (start + offset) % DISPLAY_RANGE
-            if os.path.exists(f"/tmp/.X{number}-lock"):
+            self._lock_file = f"/tmp/.X{number}-lock"
+            if os.path.exists(self._lock_file):
                 continue
             self.name = f":{number}"
             # Xvfb takes the display's lock file, so a server that loses a race exits at once.
@@ -42,10 +43,19 @@ class VirtualDisplay:
     def _wait_until_ready(self):
         deadline = time.monotonic() + START_TIMEOUT_SECONDS
         while time.monotonic() < deadline and self._server.poll() is None:
-            if x11_client.can_connect(self.name):
+            # Another test's server may have taken the number first, and answer in its place
+            # until this one gives up; the lock file names the server that holds the number.
+            if self._holds_lock() and x11_client.can_connect(self.name):
                 return True
             time.sleep(POLL_SECONDS)
         return False
+
+    def _holds_lock(self):
+        try:
+            with open(self._lock_file) as lock:
+                return lock.read().strip() == str(self._server.pid)
+        except (OSError, ValueError):
+            return False
 
     def stop(self):
         """Ends the server and waits for it."""

@@ -24,6 +24,11 @@ class Frame:
         offset = 3 * (y * self.width + x)
         return tuple(self._rgb[offset:offset + 3])
 
+    def row_bytes(self, y, left, right):
+        """The RGB bytes of pixels left to right (excluded) of row y."""
+        start = 3 * (y * self.width)
+        return self._rgb[start + 3 * left:start + 3 * right]
+
     def pixels(self, left, top, right, bottom):
         """Yields (x, y, colour) for every pixel of the box, right and bottom excluded."""
         for y in range(max(top, 0), min(bottom, self.height)):
