@@ -16,7 +16,8 @@ $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-r
   build-essential dpkg-dev debhelper lintian appstream
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q ./
 
-dpkg-buildpackage -us -uc -b
+# On every core: the package builds only the programs, so it is quick, but not in one job.
+dpkg-buildpackage -us -uc -b -Jauto
 
 version=$(dpkg-parsechangelog -S Version)
 architecture=$(dpkg-architecture -q DEB_HOST_ARCH)

@@ -1,53 +1,104 @@
 #!/bin/sh
 # Installs what is missing, then builds and runs every test in a plain build (build/), in a
 # sanitizer build (build-asan/), the trace writer's tests in a thread sanitizer build
-# (build-tsan/) and in a fuzz build (build-fuzz/), and last builds the Debian package and tests
-# it in a throw-away root; exits non-zero if any build or test fails.
+# (build-tsan/) and in a fuzz build (build-fuzz/), and builds the Debian package and tests it in
+# a throw-away root; exits non-zero if any build or test fails. Ends with each stage's time and
+# the slowest tests.
+#
+# The stages run side by side in three lanes, each stage's output kept in build-logs/ and shown
+# once it is done: the end-to-end tests spend most of their time waiting on a window, and the
+# package mostly on downloads, while another lane compiles.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
-
-scripts/setup.sh || exit 1
+cd "$root" || exit 1
 
 jobs=$(nproc)
-failed=0
+logs=$root/build-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+# How many of the slowest tests the summary lists.
+SLOWEST_SHOWN=5
 
-# Builds into $1 with the remaining cmake options, then runs all its tests.
+# Runs the command as the stage named $1: its output into the stage's log, which is shown when
+# the stage ends, and its time and outcome into the stage's result file.
+stage() {
+  name=$1
+  shift
+  started=$(date +%s)
+  if "$@" >"$logs/$name.log" 2>&1; then outcome=passed; else outcome=FAILED; fi
+  seconds=$(($(date +%s) - started))
+  # One lane at a time shows its log, so that no two are mixed.
+  until mkdir "$logs/showing" 2>/dev/null; do sleep 1; done
+  echo "== $name"
+  cat "$logs/$name.log"
+  echo "== $name: $outcome ($seconds s)"
+  rmdir "$logs/showing"
+  printf '%-12s %5d s  %s\n' "$name" "$seconds" "$outcome" >"$logs/$name.result"
+  [ "$outcome" = passed ]
+}
+
+# Builds into $1 with the remaining cmake options, then runs all its tests, CTest's own timings
+# kept for the summary.
 build_and_test() {
   directory=$1
   shift
-  echo "== $directory"
-  if cmake -S . -B "$directory" "$@" &&
+  cmake -S . -B "$directory" "$@" &&
     cmake --build "$directory" --parallel "$jobs" &&
-    ctest --test-dir "$directory" --no-tests=error --output-on-failure --parallel "$jobs"; then
-    echo "== $directory: passed"
-  else
-    echo "== $directory: FAILED"
-    failed=1
-  fi
+    ctest --test-dir "$directory" --no-tests=error --output-on-failure --parallel "$jobs" \
+      --output-junit "$logs/$directory.junit.xml"
 }
 
-build_and_test build
+stage packages scripts/setup.sh || {
+  cat "$logs/packages.result"
+  exit 1
+}
+
 # Libraries that keep caches until exit would otherwise fail every test that touches them. The
 # tests that reach fontconfig also unwind slowly on every allocation, so that its frames can be
 # named; they set that themselves, since it slows the allocation-heavy random play many times.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-# Benchmarks gain nothing from sanitizers, so that build leaves them out.
-build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
-# The trace writer's tests alone, under ThreadSanitizer: the writer's thread is the only one.
-build_and_test build-tsan -DCHESS_THREAD_SANITIZE=ON
-# The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded time.
-build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON \
-  -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+
+plain_lane() {
+  stage build build_and_test build
+  # The trace writer's tests alone, under ThreadSanitizer: the writer's thread is the only one.
+  stage build-tsan build_and_test build-tsan -DCHESS_THREAD_SANITIZE=ON
+}
+
+sanitizer_lane() {
+  # Benchmarks gain nothing from sanitizers, so that build leaves them out.
+  stage build-asan build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
+  # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
+  # time.
+  stage build-fuzz build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON \
+    -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+}
 
 # The Debian package: built, checked, installed, played and purged in a throw-away root.
-echo "== package"
-if tests/package/test_package.sh build-package/captures; then
-  echo "== package: passed"
-else
-  echo "== package: FAILED"
-  failed=1
-fi
+package_lane() {
+  stage package tests/package/test_package.sh build-package/captures
+}
+
+plain_lane &
+plain=$!
+sanitizer_lane &
+sanitizer=$!
+package_lane &
+package=$!
+wait "$plain" "$sanitizer" "$package"
+
+echo "== stage times"
+failed=0
+for name in packages build build-tsan build-asan build-fuzz package; do
+  if [ -f "$logs/$name.result" ]; then
+    cat "$logs/$name.result"
+    grep -q 'passed$' "$logs/$name.result" || failed=1
+  else
+    printf '%-12s  not run\n' "$name"
+    failed=1
+  fi
+done
+echo "== the $SLOWEST_SHOWN slowest tests"
+python3 scripts/slowest_tests.py "$SLOWEST_SHOWN" "$logs"/*.junit.xml
 
 exit "$failed"
