@@ -20,6 +20,11 @@ mkdir -p "$logs"
 # How many of the slowest tests the summary lists.
 SLOWEST_SHOWN=5
 
+# Keeps the summary's line of stage $1: its time in seconds $2 and its outcome $3.
+note_result() {
+  printf '%-12s %5d s  %s\n' "$1" "$2" "$3" >"$logs/$1.result"
+}
+
 # Runs the command as the stage named $1: its output into the stage's log, which is shown when
 # the stage ends, and its time and outcome into the stage's result file.
 stage() {
@@ -34,7 +39,7 @@ stage() {
   cat "$logs/$name.log"
   echo "== $name: $outcome ($seconds s)"
   rmdir "$logs/showing"
-  printf '%-12s %5d s  %s\n' "$name" "$seconds" "$outcome" >"$logs/$name.result"
+  note_result "$name" "$seconds" "$outcome"
   [ "$outcome" = passed ]
 }
 
@@ -49,10 +54,14 @@ build_and_test() {
       --output-junit "$logs/$directory.junit.xml"
 }
 
-stage packages scripts/setup.sh || {
-  cat "$logs/packages.result"
-  exit 1
-}
+# In the foreground, where apt-get and sudo may talk to the person at the terminal.
+started=$(date +%s)
+scripts/setup.sh || exit 1
+note_result packages "$(($(date +%s) - started))" passed
+# The package's test needs root; sudo asks now, not from a lane in the background.
+if [ "$(id -u)" -ne 0 ]; then
+  sudo -v || exit 1
+fi
 
 # Libraries that keep caches until exit would otherwise fail every test that touches them. The
 # tests that reach fontconfig also unwind slowly on every allocation, so that its frames can be
