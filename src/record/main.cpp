@@ -1,21 +1,21 @@
-#include <fstream>
 #include <iostream>
 
+#include "command_line/named_input.h"
 #include "record/game_record.h"
 
 namespace {
 
-constexpr const char* PROGRAM = "chess-pgn";
-
-int complain(const std::string& problem) {
-  std::cerr << PROGRAM << ": " << problem << '\n';
-  return record::BAD_TRACE;
-}
+const commandLine::programSpec RECORDER = {
+    "chess-pgn",
+    "Writes the game that a trace of chess shows as a PGN record.",
+    "TRACE",
+    {},
+};
 
 int recordFrom(std::istream& trace) {
   const record::recordOutcome outcome = record::recordTrace(trace);
   std::cout << outcome.pgn << std::flush;
-  if (!outcome.complaint.empty()) complain(outcome.complaint);
+  if (!outcome.complaint.empty()) std::cerr << RECORDER.name << ": " << outcome.complaint << '\n';
   return outcome.status;
 }
 
@@ -23,9 +23,8 @@ int recordFrom(std::istream& trace) {
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
-  if (argc > 2) return complain("usage: chess-pgn [TRACE]");
-  if (argc == 1) return recordFrom(std::cin);
-  std::ifstream trace(argv[1], std::ios::binary);
-  if (!trace) return complain(std::string("cannot read ") + argv[1]);
-  return recordFrom(trace);
+  std::variant<commandLine::namedInput, int> trace =
+      commandLine::openInput(RECORDER, argc, argv, std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&trace)) return *status;
+  return recordFrom(std::get<commandLine::namedInput>(trace).stream());
 }

@@ -90,12 +90,13 @@ class ChessPgnProgramTest(unittest.TestCase):
         self.assertEqual(len(games_of(out)), 1)
         self.assertIn("{e1-g1 castles through an attacked square,", out)
 
-    def test_a_wrong_command_line_is_refused_with_one_line(self):
-        for arguments in (["one.trace", "two.trace"], [os.path.join(self.folder.name, "none")]):
-            with self.subTest(arguments=arguments):
-                status, out, errors = chess_pgn(*arguments)
+    def test_a_trace_that_cannot_be_read_is_refused_with_one_line(self):
+        for unreadable in (os.path.join(self.folder.name, "none"), self.folder.name):
+            with self.subTest(unreadable=unreadable):
+                status, out, errors = chess_pgn(unreadable)
                 self.assertEqual((status, out), (BAD_INPUT, ""))
                 self.assert_one_complaint(errors)
+                self.assertIn(f"cannot read {unreadable}: ", errors)
 
 
 if __name__ == "__main__":
