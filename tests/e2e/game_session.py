@@ -111,6 +111,10 @@ class GameSession:
 
     # --- the program -------------------------------------------------------------------------
 
+    @property
+    def pid(self):
+        return self._program.pid
+
     def running(self):
         return self._program.poll() is None
 
