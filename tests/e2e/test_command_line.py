@@ -71,7 +71,7 @@ class WindowsCreated:
         self._xev = subprocess.Popen(
             ["stdbuf", "-oL", "xev", "-display", display.name, "-root", "-event", "substructure"],
             stdout=self._report, stderr=subprocess.DEVNULL)
-        self._probes = 0
+        self._places = 0
         # xev listens only once it has started; until then a probe goes unseen, so probe again.
         deadline = time.monotonic() + OBSERVE_TIMEOUT_SECONDS
         while not self._probe(timeout=1):
@@ -90,16 +90,15 @@ class WindowsCreated:
 
     def _probe(self, timeout):
         """Creates the next probe window and waits until xev reports it; False if it did not."""
-        place = str(self._probes + 1)
-        with covered(self._display.name, int(place), 0, *self.PROBE_SIZE):
+        self._places += 1
+        with covered(self._display.name, self._places, 0, *self.PROBE_SIZE):
             pass
-        probe = (place, "0", *map(str, self.PROBE_SIZE))
+        probe = (str(self._places), "0", *map(str, self.PROBE_SIZE))
         deadline = time.monotonic() + timeout
         while probe not in self._creations():
             if time.monotonic() > deadline:
                 return False
             time.sleep(POLL_SECONDS)
-        self._probes += 1
         return True
 
     def by_others(self):
