@@ -15,7 +15,7 @@ constexpr int FIRST_OPTION_VALUE = 256;
 // A leading colon: getopt_long returns ':' for a missing argument and prints nothing itself.
 constexpr const char* NO_SHORT_OPTIONS = ":";
 
-std::vector<option> getoptTable(const std::vector<optionSpec>& options,
+std::vector<option> getoptTable(const std::vector<optionUsage>& options,
                                 std::vector<std::string>& names) {
   names.reserve(options.size());
   std::vector<option> table;
@@ -30,15 +30,15 @@ std::vector<option> getoptTable(const std::vector<optionSpec>& options,
 }
 
 // True when the long option `given` ("--name" or "--name=value") abbreviates several options.
-bool startsMoreThanOne(const std::string& given, const std::vector<optionSpec>& options) {
+bool startsMoreThanOne(const std::string& given, const std::vector<optionUsage>& options) {
   const std::string_view name = std::string_view(given).substr(2).substr(0, given.find('=') - 2);
-  return std::count_if(options.begin(), options.end(), [name](const optionSpec& option) {
+  return std::count_if(options.begin(), options.end(), [name](const optionUsage& option) {
            return option.name.starts_with(name);
          }) > 1;
 }
 
 // What is wrong with the option getopt_long just refused; `refusal` is what it returned.
-std::string optionProblem(int refusal, const std::vector<optionSpec>& options, char** argv) {
+std::string optionProblem(int refusal, const std::vector<optionUsage>& options, char** argv) {
   if (optopt > 0 && optopt < FIRST_OPTION_VALUE) {
     return "unknown option -" + std::string(1, static_cast<char>(optopt));
   }
@@ -46,7 +46,7 @@ std::string optionProblem(int refusal, const std::vector<optionSpec>& options, c
     const std::string given = argv[optind - 1];
     return (startsMoreThanOne(given, options) ? "ambiguous option " : "unknown option ") + given;
   }
-  const optionSpec& known = options[static_cast<std::size_t>(optopt - FIRST_OPTION_VALUE)];
+  const optionUsage& known = options[static_cast<std::size_t>(optopt - FIRST_OPTION_VALUE)];
   const std::string name = "--" + std::string(known.name);
   if (refusal == ':') return name + " needs " + std::string(known.argument);
   return name + " takes no argument";
@@ -54,9 +54,9 @@ std::string optionProblem(int refusal, const std::vector<optionSpec>& options, c
 
 }  // namespace
 
-std::variant<parsedLine, int> parse(const programSpec& program, int argc, char** argv,
+std::variant<parsedLine, int> parse(const programUsage& program, int argc, char** argv,
                                     std::ostream& out, std::ostream& errors) {
-  const std::vector<optionSpec> options = everyOption(program);
+  const std::vector<optionUsage> options = everyOption(program);
   std::vector<std::string> names;
   const std::vector<option> table = getoptTable(options, names);
   parsedLine line;
@@ -68,7 +68,7 @@ std::variant<parsedLine, int> parse(const programSpec& program, int argc, char**
     if (value < FIRST_OPTION_VALUE) {
       return wrongUsage(program, optionProblem(value, options, argv), errors);
     }
-    const optionSpec& given = options[static_cast<std::size_t>(value - FIRST_OPTION_VALUE)];
+    const optionUsage& given = options[static_cast<std::size_t>(value - FIRST_OPTION_VALUE)];
     if (given.name == HELP_OPTION.name) {
       out << usageText(program) << std::flush;
       return ANSWERED;
@@ -89,7 +89,7 @@ std::variant<parsedLine, int> parse(const programSpec& program, int argc, char**
   return line;
 }
 
-int wrongUsage(const programSpec& program, std::string_view problem, std::ostream& errors) {
+int wrongUsage(const programUsage& program, std::string_view problem, std::ostream& errors) {
   errors << program.name << ": " << problem << '\n' << usageText(program) << std::flush;
   return WRONG_USAGE;
 }

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "command_line/program_spec.h"
+#include "command_line/program_usage.h"
 
 namespace commandLine {
 
@@ -19,7 +19,7 @@ constexpr int ANSWERED = 0;
 constexpr int WRONG_USAGE = 2;
 
 struct givenOption {
-  std::string_view name;  // as the program's spec has it, however abbreviated on the line
+  std::string_view name;  // as the program's usage has it, however abbreviated on the line
   std::string argument;   // empty for an option that takes none
 };
 
@@ -31,11 +31,11 @@ struct parsedLine {
 // Reads the arguments after argv[0], options and operand in any order ("--" ends the options).
 // --help and --version write their answer to `out`; a wrong command line writes what is wrong
 // and the usage to `errors`. Either way the status to end with comes back instead of the line.
-std::variant<parsedLine, int> parse(const programSpec& program, int argc, char** argv,
+std::variant<parsedLine, int> parse(const programUsage& program, int argc, char** argv,
                                     std::ostream& out, std::ostream& errors);
 
 // For a problem the program finds in a parsed line: writes it and the usage to `errors` and
 // returns WRONG_USAGE.
-int wrongUsage(const programSpec& program, std::string_view problem, std::ostream& errors);
+int wrongUsage(const programUsage& program, std::string_view problem, std::ostream& errors);
 
 }  // namespace commandLine

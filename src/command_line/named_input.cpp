@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view STANDARD_INPUT = "-";
 
-int cannotRead(const programSpec& program, const std::string& path, const char* reason,
+int cannotRead(const programUsage& program, const std::string& path, const char* reason,
                std::ostream& errors) {
   errors << program.name << ": cannot read " << path << ": " << reason << '\n' << std::flush;
   return WRONG_USAGE;
@@ -19,7 +19,7 @@ int cannotRead(const programSpec& program, const std::string& path, const char* 
 
 }  // namespace
 
-std::variant<namedInput, int> openInput(const programSpec& program, int argc, char** argv,
+std::variant<namedInput, int> openInput(const programUsage& program, int argc, char** argv,
                                         std::ostream& out, std::ostream& errors) {
   std::variant<parsedLine, int> line = parse(program, argc, argv, out, errors);
   if (const int* status = std::get_if<int>(&line)) return *status;

@@ -9,7 +9,7 @@
 #include <string>
 #include <variant>
 
-#include "command_line/program_spec.h"
+#include "command_line/program_usage.h"
 
 namespace commandLine {
 
@@ -30,7 +30,7 @@ class namedInput {
 // Parses the command line of `program`, which reads its operand, and opens that input. The
 // status to end with comes back instead when the line was answered or wrong (see parse), or
 // when the file cannot be read, for which one line naming it and why goes to `errors`.
-std::variant<namedInput, int> openInput(const programSpec& program, int argc, char** argv,
+std::variant<namedInput, int> openInput(const programUsage& program, int argc, char** argv,
                                         std::ostream& out, std::ostream& errors);
 
 }  // namespace commandLine

@@ -10,7 +10,7 @@ constexpr std::string_view VERSION = CHESS_VERSION;
 constexpr std::size_t OPTION_INDENT = 2;
 constexpr std::size_t DESCRIPTION_GAP = 2;
 
-std::string optionColumn(const optionSpec& option) {
+std::string optionColumn(const optionUsage& option) {
   std::string column = std::string(OPTION_INDENT, ' ') + "--" + std::string(option.name);
   if (!option.argument.empty()) column += " " + std::string(option.argument);
   return column;
@@ -18,7 +18,7 @@ std::string optionColumn(const optionSpec& option) {
 
 }  // namespace
 
-std::string usageText(const programSpec& program) {
+std::string usageText(const programUsage& program) {
   std::string text = "Usage: " + std::string(program.name) + " [OPTION]...";
   if (!program.operand.empty()) text += " [" + std::string(program.operand) + "]";
   text += "\n" + std::string(program.summary) + "\n";
@@ -27,10 +27,10 @@ std::string usageText(const programSpec& program) {
             ", or standard input when it is - or not given.\n";
   }
   text += "\nOptions:\n";
-  const std::vector<optionSpec> options = everyOption(program);
+  const std::vector<optionUsage> options = everyOption(program);
   std::size_t width = 0;
-  for (const optionSpec& option : options) width = std::max(width, optionColumn(option).size());
-  for (const optionSpec& option : options) {
+  for (const optionUsage& option : options) width = std::max(width, optionColumn(option).size());
+  for (const optionUsage& option : options) {
     const std::string column = optionColumn(option);
     text += column + std::string(width - column.size() + DESCRIPTION_GAP, ' ') +
             std::string(option.description) + "\n";

@@ -5,7 +5,7 @@
 
 namespace {
 
-const commandLine::programSpec RECORDER = {
+const commandLine::programUsage RECORDER = {
     "chess-pgn",
     "Writes the game that a trace of chess shows as a PGN record.",
     "TRACE",

@@ -5,7 +5,7 @@
 
 namespace {
 
-const commandLine::programSpec REPLAY = {
+const commandLine::programUsage REPLAY = {
     "chess-replay",
     "Plays a script of pointer events without a window and writes the game's trace.",
     "SCRIPT",

@@ -10,7 +10,7 @@ constexpr std::string_view NO_TRACE = "no-trace";
 constexpr std::string_view RECORD = "record";
 constexpr std::string_view NO_RECORD = "no-record";
 
-const commandLine::programSpec GAME = {
+const commandLine::programUsage GAME = {
     "chess",
     "A chess board for two players sharing one mouse, in a window.",
     "",

@@ -14,7 +14,7 @@
 namespace commandLine {
 namespace {
 
-const programSpec FILTER = {"chess-filter", "Filters a trace.", "TRACE", {}};
+const programUsage FILTER = {"chess-filter", "Filters a trace.", "TRACE", {}};
 const std::string USAGE =
     "Usage: chess-filter [OPTION]... [TRACE]\n"
     "Filters a trace.\n"
