@@ -94,8 +94,8 @@ class GameSession:
         self.start_time = time.monotonic()
         try:
             self._program = subprocess.Popen(
-                [program_path(), *arguments], cwd=working_directory or repository_root(), env=environment,
-                stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
+                [program_path(), *arguments], cwd=working_directory or repository_root(),
+                env=environment, stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
                 text=True)
         except Exception:
             self._stop_display()
