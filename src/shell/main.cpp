@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "output/standard_descriptors.h"
 #include "platform/lifecycle.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
@@ -19,6 +20,7 @@ void endProgram() {
 }  // namespace
 
 int main() {
+  output::makeStandardDescriptorsSafe();
   // A library may end the program with exit() (Xlib does on a lost window); the pieces must go
   // before the registry they unregister from, which static destruction does not promise.
   std::atexit(shell::releaseState);
