@@ -1,5 +1,6 @@
 """The game started with closed or odd standard descriptors: a closed output is a lost trace,
-said once, never a frozen window; a non-blocking output read late still gets every line."""
+said once, never a frozen window; a non-blocking output read late still gets every line. And a
+machine with no font at all: said once at start-up, and the game still plays."""
 
 import fcntl
 import os
@@ -12,6 +13,7 @@ from unittest import mock
 
 from board_dump import find_dumps
 from game_session import OBSERVE_TIMEOUT_SECONDS
+from game_test_case import GAME_KEY, shows_board
 from trace_output_case import KNIGHT_ROUND, Position, TraceOutputCase
 
 OUTPUT_CLOSED = "trace output closed: Bad file descriptor; the game goes on without it"
@@ -22,6 +24,12 @@ NON_BLOCKING_DROPS = 12
 # Long enough that the game fills the pipe and meets EAGAIN before anyone reads.
 LATE_READER_SECONDS = 3
 QUICK_DRAG_STEPS = 2
+NO_FONT = "no font found for the texts: the title and banners stay blank"
+# Fontconfig with no folder of fonts at all.
+EMPTY_FONT_CONFIGURATION = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><cachedir>{cache}</cachedir></fontconfig>
+"""
 
 
 class StandardDescriptorsTest(TraceOutputCase):
@@ -73,6 +81,22 @@ class StandardDescriptorsTest(TraceOutputCase):
         self.assertEqual(session.wait_for_exit(), 0)
         self.assertEqual(session.stderr.lines, [])
         self.assertEqual([board for board, _, _ in find_dumps(lines)], boards)
+
+    def test_no_font_at_all_is_said_once_and_the_game_still_plays(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        configuration = os.path.join(folder.name, "fonts.conf")
+        with open(configuration, "w") as written:
+            written.write(EMPTY_FONT_CONFIGURATION.format(cache=folder.name))
+        with mock.patch.dict(os.environ, {"FONTCONFIG_FILE": configuration}):
+            session = self.start_title_screen()
+        self.press_until(session, GAME_KEY, shows_board, "the board")
+        position = Position()
+        self.drop(session, position, "e2", "e4")
+        self.assertEqual(session.stderr.lines, [NO_FONT])
+        session.request_close()
+        self.assertEqual(session.wait_for_exit(), 0)
+        self.assertEqual(session.stderr.lines, [NO_FONT])
 
 
 if __name__ == "__main__":
