@@ -42,6 +42,9 @@ std::size_t statusBytes(const std::string& field) {
 using TraceMemory = writerTest;
 
 TEST_F(TraceMemory, AnOutputThatTakesNothingCostsNoMoreThanTheBound) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "the sanitizer's allocator keeps freed blocks and pads every one";
+#endif
   testPipe pipe;
   const std::size_t before = statusBytes("VmRSS");
   {
