@@ -3,6 +3,7 @@
 
 #include "output/standard_descriptors.h"
 #include "platform/lifecycle.h"
+#include "shell/ending_signals.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
@@ -24,6 +25,7 @@ int main() {
   // A library may end the program with exit() (Xlib does on a lost window); the pieces must go
   // before the registry they unregister from, which static destruction does not promise.
   std::atexit(shell::releaseState);
+  shell::catchEndingSignals();
   shell::startGameTrace();
   try {
     shell::startUp(shell::ASSETS_ROOT);
