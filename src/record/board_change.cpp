@@ -20,8 +20,8 @@ using standard::homeRow;
 using standard::KING;
 using standard::KING_START_COLUMN;
 using standard::PAWN;
-using standard::pieceOf;
 using standard::pieceGrid;
+using standard::pieceOf;
 using standard::ROOK;
 using standard::square;
 

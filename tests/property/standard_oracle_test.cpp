@@ -71,10 +71,16 @@ TEST(StandardOracle, TheGameCastlesWhereOnlyItsListedDifferencesAllow) {
   const std::vector<castlingCase> cases{
       {"legal", "4k3/8/8/8/8/8/8/R3K2R w KQ -", {}, true, false},
       {"crossing an attacked square", "4k3/8/8/8/8/8/5r2/R3K2R w KQ -", {}, false, true},
-      {"with a rook that moved", "4k3/8/8/8/8/8/8/R3K2R w KQ -",
-       {{{7, 7}, {7, 6}}, {{4, 0}, {3, 0}}, {{7, 6}, {7, 7}}, {{3, 0}, {4, 0}}}, false, true},
-      {"with a king that moved", "4k3/8/8/8/8/8/8/R3K2R w KQ -",
-       {{{4, 7}, {4, 6}}, {{4, 0}, {3, 0}}, {{4, 6}, {4, 7}}, {{3, 0}, {4, 0}}}, false, false},
+      {"with a rook that moved",
+       "4k3/8/8/8/8/8/8/R3K2R w KQ -",
+       {{{7, 7}, {7, 6}}, {{4, 0}, {3, 0}}, {{7, 6}, {7, 7}}, {{3, 0}, {4, 0}}},
+       false,
+       true},
+      {"with a king that moved",
+       "4k3/8/8/8/8/8/8/R3K2R w KQ -",
+       {{{4, 7}, {4, 6}}, {{4, 0}, {3, 0}}, {{4, 6}, {4, 7}}, {{3, 0}, {4, 0}}},
+       false,
+       false},
       {"beside the other king", "8/8/8/8/8/8/6k1/4K2R w K -", {}, false, false},
   };
   for (const castlingCase& c : cases) {

@@ -1,5 +1,7 @@
 // The move generator against the published move counts of well-known positions: every sequence
 // of legal moves so many plies long, counted.
+#include "move_counts.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "fen_position.h"
-#include "move_counts.h"
 #include "standard/attacks.h"
 #include "standard/legal_moves.h"
 
@@ -25,9 +26,7 @@ void PrintTo(const countCase& c, std::ostream* out) {
 }
 
 const countCase COUNT_CASES[] = {
-    {"starting_position",
-     "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
-     {20, 400, 8902}},
+    {"starting_position", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", {20, 400, 8902}},
     // Castling both ways for both sides, pins, en passant two plies on, checks by every piece.
     {"crowded_middle_game",
      "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
@@ -43,9 +42,7 @@ const countCase COUNT_CASES[] = {
      {44, 1486, 62379}},
     // A pawn alone against a king, which stalemates itself.
     {"self_stalemate", "K1k5/8/P7/8/8/8/8/8 w - -", {0, 0, 0, 0, 0, 2217}},
-    {"stalemate_and_mate_by_queen_and_knight",
-     "8/8/2k5/5q2/5n2/8/5K2/8 b - -",
-     {0, 0, 0, 23527}},
+    {"stalemate_and_mate_by_queen_and_knight", "8/8/2k5/5q2/5n2/8/5K2/8 b - -", {0, 0, 0, 23527}},
 };
 
 // Zero stands for a depth whose count is not published; only the others are counted.
@@ -88,17 +85,19 @@ const countCase DEEP_COUNT_CASES[] = {
     {"quiet_middle_game",
      "r4rk1/1pp1qppp/p1np1n2/2b1p1B1/2B1P1b1/P1NP1N2/1PP1QPPP/R4RK1 w - -",
      {46, 2079, 89890, 3894594}},
-    {"en_passant_that_would_uncover_a_rook", "3k4/3p4/8/K1P4r/8/8/8/8 b - -",
+    {"en_passant_that_would_uncover_a_rook",
+     "3k4/3p4/8/K1P4r/8/8/8/8 b - -",
      {0, 0, 0, 0, 0, 1134888}},
-    {"en_passant_that_would_uncover_a_bishop", "8/8/4k3/8/2p5/8/B2P2K1/8 w - -",
+    {"en_passant_that_would_uncover_a_bishop",
+     "8/8/4k3/8/2p5/8/B2P2K1/8 w - -",
      {0, 0, 0, 0, 0, 1015133}},
     {"en_passant_that_checks", "8/8/1k6/2b5/2pP4/8/5K2/8 b - d3", {0, 0, 0, 0, 0, 1440467}},
     {"king_side_castling_that_checks", "5k2/8/8/8/8/8/8/4K2R w K -", {0, 0, 0, 0, 0, 661072}},
     {"queen_side_castling_that_checks", "3k4/8/8/8/8/8/8/R3K3 w Q -", {0, 0, 0, 0, 0, 803711}},
-    {"castling_rights_lost_to_captures", "r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq -",
+    {"castling_rights_lost_to_captures",
+     "r3k2r/1b4bq/8/8/8/8/7B/R3K2R w KQkq -",
      {0, 0, 0, 1274206}},
-    {"castling_prevented_by_attacks", "r3k2r/8/3Q4/8/8/5q2/8/R3K2R b KQkq -",
-     {0, 0, 0, 1720476}},
+    {"castling_prevented_by_attacks", "r3k2r/8/3Q4/8/8/5q2/8/R3K2R b KQkq -", {0, 0, 0, 1720476}},
     {"promotion_out_of_check", "2K2r2/4P3/8/8/8/8/8/3k4 w - -", {0, 0, 0, 0, 0, 3821001}},
     {"discovered_check", "8/8/1P2K3/8/2n5/1q6/8/5k2 b - -", {0, 0, 0, 0, 1004658}},
     {"promotion_that_checks", "4k3/1P6/8/8/8/8/K7/8 w - -", {0, 0, 0, 0, 0, 217342}},

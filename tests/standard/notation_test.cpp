@@ -1,8 +1,9 @@
 // Standard Algebraic Notation of legal moves, from positions drawn as text.
+#include "standard/notation.h"
+
 #include <gtest/gtest.h>
 
 #include "drawn_position.h"
-#include "standard/notation.h"
 
 namespace standard::testing {
 namespace {

@@ -14,8 +14,7 @@ bool legalCastlingOfTheGame(const position& p, move m);
 
 bool crossesAttackedSquare(const position& p, move m) {
   const squareIndex crossed{(m.from.column + m.to.column) / 2, m.from.row};
-  return isCastling(p, m) && legalCastlingOfTheGame(p, m) &&
-         attacked(p, crossed, !p.whiteToMove());
+  return isCastling(p, m) && legalCastlingOfTheGame(p, m) && attacked(p, crossed, !p.whiteToMove());
 }
 
 bool passesOccupiedKnightSquare(const position& p, move m) {

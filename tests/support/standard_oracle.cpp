@@ -82,13 +82,14 @@ const standard::castlingSide& castlingSideOf(side s) {
 // The move as standard chess writes it, its kind read from its shape.
 standard::chessMove standardMove(const position& p, move m, char promotion) {
   const moveKind kind = kindOf(p, m);
-  return {squareOf(m.from), squareOf(m.to), kind == moveKind::castling,
-          kind == moveKind::enPassant, kind == moveKind::promotion ? promotion : standard::EMPTY};
+  return {squareOf(m.from), squareOf(m.to), kind == moveKind::castling, kind == moveKind::enPassant,
+          kind == moveKind::promotion ? promotion : standard::EMPTY};
 }
 
 // Castling as the game may allow it: standard castling with the relaxed conditions dropped.
 bool castlesRelaxed(const position& p, side s, castlingRelaxation relaxed) {
-  standard::castlingConditions conditions = standard::castlingConditionsOf(p.game, castlingSideOf(s));
+  standard::castlingConditions conditions =
+      standard::castlingConditionsOf(p.game, castlingSideOf(s));
   if (relaxed.rookMayHaveMoved && !p.kingHasMoved(p.whiteToMove())) conditions.rightKept = true;
   if (relaxed.knightSquareMayBeOccupied) conditions.occupied[QUEEN_SIDE_KNIGHT_COLUMN] = false;
   if (relaxed.crossedSquareMayBeAttacked) conditions.crossesAttack = false;
@@ -115,8 +116,8 @@ position positionOf(const boardGrid& board, bool whiteToMove) {
   p.game.whiteToMove = whiteToMove;
   for (bool white : {true, false}) {
     const int row = standard::homeRow(white);
-    const bool kingHome = p.game.board[row][standard::KING_START_COLUMN] ==
-                          standard::pieceOf(standard::KING, white);
+    const bool kingHome =
+        p.game.board[row][standard::KING_START_COLUMN] == standard::pieceOf(standard::KING, white);
     p.kingMoved[colourIndex(white)] = !kingHome;
     for (const standard::castlingSide& s : standard::CASTLING_SIDES) {
       p.game.castling[standard::castlingRight(white, s)] =
@@ -235,7 +236,8 @@ position after(const position& p, move m, const std::string& promotedTo) {
   const char piece = pieceAt(p, m.from);
   const char kind = kindNamed(promotedTo);
   // A pawn that stays one is no promotion.
-  next.game = standard::played(p.game, standardMove(p, m, kind == standard::PAWN ? standard::EMPTY : kind));
+  next.game =
+      standard::played(p.game, standardMove(p, m, kind == standard::PAWN ? standard::EMPTY : kind));
   if (standard::kindOf(piece) == standard::KING) {
     next.kingMoved[colourIndex(standard::isWhitePiece(piece))] = true;
   }
