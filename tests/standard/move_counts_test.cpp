@@ -40,8 +40,10 @@ const countCase COUNT_CASES[] = {
     {"promotion_by_capture_and_castling_with_check",
      "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -",
      {44, 1486, 62379}},
-    // A pawn alone against a king, which stalemates itself.
+    // A king and a pawn that can stalemate themselves.
     {"self_stalemate", "K1k5/8/P7/8/8/8/8/8 w - -", {0, 0, 0, 0, 0, 2217}},
+    // A promotion that checks only as a knight.
+    {"under_promotion_that_checks", "8/P1k5/K7/8/8/8/8/8 w - -", {0, 0, 0, 0, 0, 92683}},
     {"stalemate_and_mate_by_queen_and_knight", "8/8/2k5/5q2/5n2/8/5K2/8 b - -", {0, 0, 0, 23527}},
 };
 
@@ -101,7 +103,6 @@ const countCase DEEP_COUNT_CASES[] = {
     {"promotion_out_of_check", "2K2r2/4P3/8/8/8/8/8/3k4 w - -", {0, 0, 0, 0, 0, 3821001}},
     {"discovered_check", "8/8/1P2K3/8/2n5/1q6/8/5k2 b - -", {0, 0, 0, 0, 1004658}},
     {"promotion_that_checks", "4k3/1P6/8/8/8/8/K7/8 w - -", {0, 0, 0, 0, 0, 217342}},
-    {"under_promotion_that_checks", "8/P1k5/K7/8/8/8/8/8 w - -", {0, 0, 0, 0, 0, 92683}},
     {"stalemate_and_mate_by_a_pawn", "8/k1P5/8/1K6/8/8/8/8 w - -", {0, 0, 0, 0, 0, 0, 567584}},
 };
 
