@@ -11,8 +11,7 @@ bool castlingConditions::anyOccupied() const {
 }
 
 bool castlingConditions::met() const {
-  return piecesAtHome && rightKept && !anyOccupied() && !fromCheck && !crossesAttack &&
-         !intoCheck;
+  return piecesAtHome && rightKept && !anyOccupied() && !fromCheck && !crossesAttack && !intoCheck;
 }
 
 castlingConditions castlingConditionsOf(const position& game, const castlingSide& side) {
