@@ -1,21 +1,18 @@
 #include "command_line/named_input.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstring>
-#include <filesystem>
 
 #include "command_line/command_line.h"
+#include "output/descriptor_streams.h"
 
 namespace commandLine {
 namespace {
 
-constexpr std::string_view STANDARD_INPUT = "-";
-
-int cannotRead(const programUsage& program, const std::string& path, const char* reason,
-               std::ostream& errors) {
-  errors << program.name << ": cannot read " << path << ": " << reason << '\n' << std::flush;
-  return WRONG_USAGE;
-}
+constexpr std::string_view STANDARD_INPUT_OPERAND = "-";
+constexpr const char* STANDARD_INPUT_NAME = "standard input";
 
 }  // namespace
 
@@ -24,18 +21,16 @@ std::variant<namedInput, int> openInput(const programUsage& program, int argc, c
   std::variant<parsedLine, int> line = parse(program, argc, argv, out, errors);
   if (const int* status = std::get_if<int>(&line)) return *status;
   const std::optional<std::string>& operand = std::get<parsedLine>(line).operand;
-  if (!operand || *operand == STANDARD_INPUT) return namedInput();
-  // A folder opens as a file would and then reads as empty, which would pass for no input.
-  std::error_code ignored;
-  if (std::filesystem::is_directory(*operand, ignored)) {
-    return cannotRead(program, *operand, std::strerror(EISDIR), errors);
+  if (!operand || *operand == STANDARD_INPUT_OPERAND) {
+    return namedInput{STDIN_FILENO, STANDARD_INPUT_NAME};
   }
-  errno = 0;
-  namedInput input(*operand);
-  if (!input.stream()) {
-    return cannotRead(program, *operand, errno != 0 ? std::strerror(errno) : "cannot open", errors);
+  // A folder opens too; reading it then fails with EISDIR, which the reader reports.
+  const int descriptor = ::open(operand->c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) {
+    errors << program.name << ": " << output::cannotRead(*operand, errno) << '\n' << std::flush;
+    return WRONG_USAGE;
   }
-  return input;
+  return namedInput{descriptor, *operand};
 }
 
 }  // namespace commandLine

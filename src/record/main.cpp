@@ -1,7 +1,8 @@
 #include <iostream>
 
 #include "command_line/named_input.h"
-#include "record/game_record.h"
+#include "output/standard_descriptors.h"
+#include "record/pgn_streams.h"
 
 namespace {
 
@@ -12,19 +13,14 @@ const commandLine::programUsage RECORDER = {
     {},
 };
 
-int recordFrom(std::istream& trace) {
-  const record::recordOutcome outcome = record::recordTrace(trace);
-  std::cout << outcome.pgn << std::flush;
-  if (!outcome.complaint.empty()) std::cerr << RECORDER.name << ": " << outcome.complaint << '\n';
-  return outcome.status;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  output::makeStandardDescriptorsSafe();
   std::ios::sync_with_stdio(false);
-  std::variant<commandLine::namedInput, int> trace =
+  const std::variant<commandLine::namedInput, int> trace =
       commandLine::openInput(RECORDER, argc, argv, std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&trace)) return *status;
-  return recordFrom(std::get<commandLine::namedInput>(trace).stream());
+  const commandLine::namedInput& input = std::get<commandLine::namedInput>(trace);
+  return record::recordFrom(input.descriptor, input.name);
 }

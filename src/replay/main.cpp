@@ -1,7 +1,8 @@
 #include <iostream>
 
 #include "command_line/named_input.h"
-#include "replay/script_runner.h"
+#include "output/standard_descriptors.h"
+#include "replay/replay_streams.h"
 
 namespace {
 
@@ -15,8 +16,10 @@ const commandLine::programUsage REPLAY = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::variant<commandLine::namedInput, int> script =
+  output::makeStandardDescriptorsSafe();
+  const std::variant<commandLine::namedInput, int> script =
       commandLine::openInput(REPLAY, argc, argv, std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&script)) return *status;
-  return replay::runScript(std::get<commandLine::namedInput>(script).stream(), std::cerr);
+  const commandLine::namedInput& input = std::get<commandLine::namedInput>(script);
+  return replay::replayFrom(input.descriptor, input.name);
 }
