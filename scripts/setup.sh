@@ -25,6 +25,7 @@ clang-format
 clang
 libclang-rt-14-dev
 pgn-extract
+mandoc
 "
 
 missing=""
