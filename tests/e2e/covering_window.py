@@ -13,7 +13,7 @@ GREEN = (0, 255, 0)
 def shows_cover(frame):
     """True while any of the covering window's colour is left in the game's window, which keeps
     no background of its own: what the cover left there stays until the game draws again."""
-    return frame.count(lambda colour: colour == GREEN) > 0
+    return frame.has_colour(GREEN)
 
 
 @contextlib.contextmanager

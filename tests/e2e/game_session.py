@@ -280,8 +280,11 @@ class GameSession:
         motion before the press.
 
         The press needs no pause of its own: the button is held until the window shows the nudge.
+        Before it the window is drawn again, so that what the nudge is compared with is not a
+        picture the game had yet to bring up to date, as after a drop whose dump has come.
         """
         self.move_pointer(*start)
+        self.wait_for_redraw("the window brought up to date before the press")
         self._left_button("mousedown")
         nudge = (start[0] + LIFT_NUDGE, start[1] + LIFT_NUDGE)
         previous = None

@@ -24,6 +24,15 @@ class Frame:
         offset = 3 * (y * self.width + x)
         return tuple(self._rgb[offset:offset + 3])
 
+    def has_colour(self, colour):
+        """True when some pixel is exactly the (red, green, blue) colour."""
+        wanted = bytes(colour)
+        found = self._rgb.find(wanted)
+        # A match may straddle two pixels; only one starting on a pixel counts.
+        while found >= 0 and found % len(wanted):
+            found = self._rgb.find(wanted, found + 1)
+        return found >= 0
+
     def row_bytes(self, y, left, right):
         """The RGB bytes of pixels left to right (excluded) of row y."""
         start = 3 * (y * self.width)
