@@ -2,7 +2,10 @@
 #include <iostream>
 
 #include "platform/lifecycle.h"
+#include "shell/ending_signals.h"
 #include "shell/frame_loop.h"
+#include "shell/game_keeping.h"
+#include "shell/game_options.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
 #include "shell/live_input.h"
@@ -19,21 +22,30 @@ void endProgram() {
 }  // namespace
 
 int main() {
+  const shell::gameOptions options;
   // A library may end the program with exit() (Xlib does on a lost window); the pieces must go
   // before the registry they unregister from, which static destruction does not promise.
   std::atexit(shell::releaseState);
+  shell::catchEndingSignals();
   shell::startGameTrace();
+  shell::startKeepingGames(options);
   try {
     shell::startUp(shell::ASSETS_ROOT);
   } catch (const shell::startUpFailure& failure) {
     std::cerr << failure.what() << '\n';
     endProgram();
+    shell::finishKeepingGames(collection::gameEnding::leftUnfinished);
     shell::finishGameTrace();
     return EXIT_FAILURE;
   }
   shell::liveInput input;
   shell::mainLoop(input);
-  // The window closes first; only then does the game wait for a slow reader to take the rest.
+  const collection::gameEnding ending = shell::howTheGameEnded();
+  // The window closes first; only then is the record written and the rest of the trace handed
+  // to a slow reader.
   endProgram();
-  return shell::finishGameTrace() ? EXIT_SUCCESS : EXIT_FAILURE;
+  const bool kept = shell::finishKeepingGames(ending);
+  const bool traced = shell::finishGameTrace();
+  if (const int signal = shell::endingSignal(); signal != 0) return shell::statusForSignal(signal);
+  return kept && traced ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -4,6 +4,7 @@ import math
 import os
 import re
 import subprocess
+import tempfile
 import threading
 import time
 
@@ -77,9 +78,17 @@ class GameSession:
 
     The trace is collected from a pipe unless `stdout` names another file for it, in which case
     `stdout` (the collector) is None.
+
+    The game keeps its games under `data_home`, a private folder of its own unless one is named,
+    so that no test writes into the user's collection.
     """
 
-    def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE):
+    def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE,
+                 data_home=None, arguments=()):
+        if data_home is None:
+            self._data_home_folder = tempfile.TemporaryDirectory(prefix="chess-data-")
+            data_home = self._data_home_folder.name
+        self.data_home = data_home
         self.display = VirtualDisplay() if with_display else None
         self.window_id = None
         self.origin = (0, 0)
@@ -88,12 +97,14 @@ class GameSession:
                        if key not in FOREIGN_DISPLAY_VARIABLES}
         # Only the X11 driver, so a missing display cannot fall back to another video system.
         environment["SDL_VIDEODRIVER"] = "x11"
+        environment["XDG_DATA_HOME"] = data_home
         if self.display:
             environment["DISPLAY"] = self.display.name
         self.start_time = time.monotonic()
         try:
             self._program = subprocess.Popen(
-                [program_path()], cwd=working_directory or repository_root(), env=environment,
+                [program_path(), *arguments], cwd=working_directory or repository_root(),
+                env=environment,
                 stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
                 text=True)
         except Exception:
@@ -109,6 +120,13 @@ class GameSession:
         self.exit_time = time.monotonic()
 
     # --- the program -------------------------------------------------------------------------
+
+    @property
+    def pid(self):
+        return self._program.pid
+
+    def send_signal(self, number):
+        self._program.send_signal(number)
 
     def running(self):
         return self._program.poll() is None

@@ -16,21 +16,22 @@ def shows_board(frame):
 class GameTestCase(unittest.TestCase):
     """Each test gets its own display and its own run of the game, ended after the test."""
 
-    def start_game(self, working_directory=None, with_display=True):
-        session = GameSession(working_directory, with_display)
+    def start_game(self, working_directory=None, with_display=True, **options):
+        """`options` go to GameSession: its data folder, its arguments."""
+        session = GameSession(working_directory, with_display, **options)
         self.addCleanup(session.close)
         return session
 
-    def start_title_screen(self):
+    def start_title_screen(self, **options):
         """A game whose window is up and has the keyboard."""
-        session = self.start_game()
+        session = self.start_game(**options)
         session.wait_for_window()
         session.focus_window()
         return session
 
-    def start_board(self):
+    def start_board(self, **options):
         """A game past the title screen, showing the board."""
-        session = self.start_title_screen()
+        session = self.start_title_screen(**options)
         self.press_until(session, GAME_KEY, shows_board, "the board")
         return session
 

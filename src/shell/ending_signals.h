@@ -1,0 +1,15 @@
+// The signals that end the game as a closed window does: an interrupt, a termination, the
+// terminal hanging up.
+#pragma once
+
+namespace shell {
+
+// From here on SIGINT, SIGTERM and SIGHUP no longer end the program at once; the frame loop
+// sees them through endingSignal(). Installed before SDL starts, which then leaves them be.
+void catchEndingSignals();
+// The first such signal that came, or 0.
+int endingSignal();
+// The exit status that tells a script the game ended by the signal: 128 and its number.
+int statusForSignal(int signal);
+
+}  // namespace shell
