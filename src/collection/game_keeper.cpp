@@ -1,5 +1,7 @@
 #include "collection/game_keeper.h"
 
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -112,6 +114,10 @@ void gameKeeper::sharedState::keepFinished() {
 }
 
 void gameKeeper::sharedState::keep() {
+  // Woken at every drop, the thread would otherwise take the game's core from it at once when
+  // no other core is free; batch threads wait their turn.
+  const sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
   note(recoverLeftOvers(collection, LOCK_LIMIT));
   while (takeQueued()) saveInProgress();
   keepFinished();

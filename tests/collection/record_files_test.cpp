@@ -61,14 +61,15 @@ TEST_F(RecordFiles, ARecordIsNeverSplitByAnotherAppend) {
   done = true;
   other.join();
   const std::string text = contents(collection_);
-  std::size_t runs = 0;
+  // Records may follow each other with nothing between; a split leaves a run of a part of one.
+  std::size_t recorded = 0;
   for (std::size_t at = text.find('r'); at != std::string::npos; at = text.find('r', at)) {
     const std::size_t end = std::min(text.find('x', at), text.size());
-    EXPECT_EQ(end - at, record.size()) << "a record split at byte " << at;
+    EXPECT_EQ((end - at) % record.size(), 0u) << "a record split at byte " << at;
+    recorded += end - at;
     at = end;
-    ++runs;
   }
-  EXPECT_EQ(runs, RECORDS);
+  EXPECT_EQ(recorded, RECORDS * record.size());
 }
 
 TEST_F(RecordFiles, ALockHeldTooLongIsReportedAndNothingIsWritten) {
