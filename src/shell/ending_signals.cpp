@@ -25,6 +25,10 @@ void catchEndingSignals() {
   for (const int signal : ENDING_SIGNALS) sigaction(signal, &action, nullptr);
 }
 
+void restoreEndingSignals() {
+  for (const int signal : ENDING_SIGNALS) std::signal(signal, SIG_DFL);
+}
+
 int endingSignal() {
   return caught;
 }

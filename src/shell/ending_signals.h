@@ -7,6 +7,9 @@ namespace shell {
 // From here on SIGINT, SIGTERM and SIGHUP no longer end the program at once; the frame loop
 // sees them through endingSignal(). Installed before SDL starts, which then leaves them be.
 void catchEndingSignals();
+// From here on they end the program at once again, so that a second Ctrl-C while the game waits
+// for a slow reader of its trace ends it.
+void restoreEndingSignals();
 // The first such signal that came, or 0.
 int endingSignal();
 // The exit status that tells a script the game ended by the signal: 128 and its number.

@@ -45,6 +45,7 @@ int main() {
   // to a slow reader.
   endProgram();
   const bool kept = shell::finishKeepingGames(ending);
+  shell::restoreEndingSignals();
   const bool traced = shell::finishGameTrace();
   if (const int signal = shell::endingSignal(); signal != 0) return shell::statusForSignal(signal);
   return kept && traced ? EXIT_SUCCESS : EXIT_FAILURE;
