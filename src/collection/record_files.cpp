@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <fstream>
 #include <iterator>
@@ -99,6 +100,22 @@ int appendInOneWrite(int file, std::string_view text) {
   return static_cast<std::size_t>(taken) == text.size() ? 0 : ENOSPC;
 }
 
+// What puts the text after a blank line, whatever the file ends with: a foreign or cut file
+// that stops mid-line would otherwise run its last line into the record's first tag.
+std::string_view separatorAfter(int file) {
+  struct stat status {};
+  if (::fstat(file, &status) != 0 || status.st_size == 0) return "";
+  std::array<char, 2> tail{'\n', '\n'};
+  const off_t start = status.st_size >= 2 ? status.st_size - 2 : 0;
+  const std::size_t wanted = static_cast<std::size_t>(status.st_size - start);
+  if (::pread(file, tail.data() + tail.size() - wanted, wanted, start) !=
+      static_cast<ssize_t>(wanted)) {
+    return "";
+  }
+  if (tail[1] != '\n') return "\n\n";
+  return tail[0] == '\n' ? "" : "\n";
+}
+
 std::string readWhole(const std::filesystem::path& file) {
   std::ifstream input(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
@@ -152,15 +169,17 @@ fileProblem replaceWhole(const std::filesystem::path& file, std::string_view tex
 
 fileProblem appendWhole(const std::filesystem::path& collection, std::string_view text,
                         std::chrono::milliseconds lockLimit) {
-  descriptor file(::open(collection.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, FILE_MODE));
+  // Read as well as written, to see how the file ends.
+  descriptor file(::open(collection.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, FILE_MODE));
   if (file.get() < 0) return problemWith("append to", collection, errno);
   if (const int error = lockWithin(file.get(), lockLimit); error != 0) {
     if (error != EWOULDBLOCK) return problemWith("lock", collection, error);
     return "cannot lock " + collection.string() + ": another program held it for " +
            std::to_string(lockLimit.count()) + " ms";
   }
-  int error = reserveRoom(file.get(), text.size());
-  if (error == 0) error = appendInOneWrite(file.get(), text);
+  const std::string record = std::string(separatorAfter(file.get())) + std::string(text);
+  int error = reserveRoom(file.get(), record.size());
+  if (error == 0) error = appendInOneWrite(file.get(), record);
   if (error == 0 && ::fsync(file.get()) != 0) error = errno;
   // Closing the descriptor releases the lock.
   if (const int closed = file.close(); error == 0) error = closed;

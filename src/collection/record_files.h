@@ -18,9 +18,10 @@ fileProblem makeFolderFor(const std::filesystem::path& file);
 // file, so that the file on disk always holds one whole text, the last or the one before.
 fileProblem replaceWhole(const std::filesystem::path& file, std::string_view text);
 
-// Appends the text in one write through a descriptor opened with O_APPEND, under an advisory
-// lock waited for at most `lockLimit`, and flushes it to disk; creates the file if needed. A
-// file that could not take the whole text is left as it was, as far as the system allows.
+// Appends the text, after a blank line if the file does not end with one, in one write through a
+// descriptor opened with O_APPEND, under an advisory lock waited for at most `lockLimit`, and
+// flushes it to disk; creates the file if needed. A file that could not take the whole text is left
+// as it was, as far as the system allows.
 fileProblem appendWhole(const std::filesystem::path& collection, std::string_view text,
                         std::chrono::milliseconds lockLimit);
 

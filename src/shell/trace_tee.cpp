@@ -3,44 +3,45 @@
 namespace shell {
 namespace {
 
-// Text written without a flush goes over in pieces of about this size.
+// Text written without a flush goes on in pieces of about this size.
 constexpr std::size_t HAND_OVER_BYTES = 64 * 1024;
 
 }  // namespace
 
+traceTeeBuffer::traceTeeBuffer(std::ostream& trace, traceCopy copy)
+    : trace_(trace), copy_(std::move(copy)) {
+  setp(space_.data(), space_.data() + space_.size());
+}
+
 void traceTeeBuffer::handOverAll() {
+  takeWritten();
   if (pending_.empty()) return;
   const std::size_t size = pending_.size();
+  trace_.write(pending_.data(), static_cast<std::streamsize>(size));
   copy_(std::move(pending_));
   pending_.clear();
   // The next drop writes about as much: one allocation rather than one per doubling.
   pending_.reserve(size);
 }
 
-traceTeeBuffer::int_type traceTeeBuffer::overflow(int_type c) {
-  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-  const char character = traits_type::to_char_type(c);
-  trace_.put(character);
-  pending_.push_back(character);
-  handOverWhenLarge();
-  return c;
+void traceTeeBuffer::takeWritten() {
+  pending_.append(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(space_.data(), space_.data() + space_.size());
 }
 
-std::streamsize traceTeeBuffer::xsputn(const char* text, std::streamsize count) {
-  trace_.write(text, count);
-  pending_.append(text, static_cast<std::size_t>(count));
-  handOverWhenLarge();
-  return count;
+traceTeeBuffer::int_type traceTeeBuffer::overflow(int_type c) {
+  takeWritten();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    pending_.push_back(traits_type::to_char_type(c));
+  }
+  if (pending_.size() >= HAND_OVER_BYTES) handOverAll();
+  return traits_type::not_eof(c);
 }
 
 int traceTeeBuffer::sync() {
-  trace_.flush();
   handOverAll();
+  trace_.flush();
   return 0;
-}
-
-void traceTeeBuffer::handOverWhenLarge() {
-  if (pending_.size() >= HAND_OVER_BYTES) handOverAll();
 }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // The trace text on its way to the output, handed over to the game's record as well.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <ostream>
 #include <streambuf>
@@ -11,24 +12,27 @@ namespace shell {
 // Receives trace text, cut anywhere, at the moments the trace is flushed.
 using traceCopy = std::function<void(std::string)>;
 
-// Passes every character on to `trace` unchanged and gives `copy` the same text at each flush,
-// or once much of it waits.
+// Passes every character on to `trace` unchanged and gives `copy` the same text, both at each
+// flush, or once much of it waits: one write to the trace per drop rather than one per line.
 class traceTeeBuffer : public std::streambuf {
  public:
-  traceTeeBuffer(std::ostream& trace, traceCopy copy) : trace_(trace), copy_(std::move(copy)) {}
-  // Hands over whatever is still held.
+  traceTeeBuffer(std::ostream& trace, traceCopy copy);
+  // Passes on and hands over whatever is still held.
   void handOverAll();
 
  protected:
   int_type overflow(int_type c) override;
-  std::streamsize xsputn(const char* text, std::streamsize count) override;
   int sync() override;
 
  private:
-  void handOverWhenLarge();
+  // Moves what the stream wrote into its space to the text held.
+  void takeWritten();
 
   std::ostream& trace_;
   traceCopy copy_;
+  // Where the stream writes without a call per line; a drop writes a few kB.
+  static constexpr std::size_t SPACE_BYTES = 4096;
+  std::array<char, SPACE_BYTES> space_{};
   std::string pending_;
 };
 

@@ -40,11 +40,24 @@ class RecordFiles : public ::testing::Test {
   std::filesystem::path collection_;
 };
 
+// What the file held stays as it was; each record starts after a blank line.
 TEST_F(RecordFiles, AppendsFollowWhatTheFileHeldWhateverItWas) {
-  write(collection_, "not a game at all, and no line end");
-  ASSERT_EQ(appendWhole(collection_, "first\n", LOCK_LIMIT), "");
-  ASSERT_EQ(appendWhole(collection_, "second\n", LOCK_LIMIT), "");
-  EXPECT_EQ(contents(collection_), "not a game at all, and no line endfirst\nsecond\n");
+  const struct {
+    const char* held;
+    const char* after;
+  } cases[] = {
+      {"", "first\n\nsecond\n\n"},
+      {"no line end", "no line end\n\nfirst\n\nsecond\n\n"},
+      {"one line end\n", "one line end\n\nfirst\n\nsecond\n\n"},
+      {"\n", "\nfirst\n\nsecond\n\n"},
+      {"a blank line\n\n", "a blank line\n\nfirst\n\nsecond\n\n"},
+  };
+  for (const auto& [held, after] : cases) {
+    write(collection_, held);
+    ASSERT_EQ(appendWhole(collection_, "first\n\n", LOCK_LIMIT), "");
+    ASSERT_EQ(appendWhole(collection_, "second\n\n", LOCK_LIMIT), "");
+    EXPECT_EQ(contents(collection_), after) << "after " << held;
+  }
 }
 
 // Another program appending without the lock lands before or after the record, never inside it.
@@ -60,7 +73,9 @@ TEST_F(RecordFiles, ARecordIsNeverSplitByAnotherAppend) {
   for (int i = 0; i < RECORDS; ++i) ASSERT_EQ(appendWhole(collection_, record, LOCK_LIMIT), "");
   done = true;
   other.join();
-  const std::string text = contents(collection_);
+  // The blank lines put before a record that follows another program's text say nothing here.
+  std::string text = contents(collection_);
+  std::erase(text, '\n');
   // Records may follow each other with nothing between; a split leaves a run of a part of one.
   std::size_t recorded = 0;
   for (std::size_t at = text.find('r'); at != std::string::npos; at = text.find('r', at)) {
@@ -111,7 +126,7 @@ TEST_F(RecordFiles, GamesLeftOverAreAppendedAndRemovedButAGameStillPlayedIsLeftA
   ASSERT_TRUE(owner.held());
 
   ASSERT_EQ(recoverLeftOvers(collection_, LOCK_LIMIT), "");
-  EXPECT_EQ(contents(collection_), "kept\nleft over\n");
+  EXPECT_EQ(contents(collection_), "kept\n\nleft over\n");
   EXPECT_FALSE(std::filesystem::exists(leftOver));
   EXPECT_FALSE(std::filesystem::exists(temporaryFile(leftOver)));
   EXPECT_FALSE(std::filesystem::exists(ownerLock(leftOver)));

@@ -25,11 +25,12 @@ TEST(TraceTee, TheTraceGoesOnByteForByteAndTheRecordGetsTheSameTextAtEachFlush) 
   pieces::setTraceStream(&tee.stream());
   pieces::traceLine("valid move");
   pieces::traceStream() << "no newline yet" << 'X';
-  EXPECT_EQ(trace.str(), "valid move\nno newline yetX");
+  EXPECT_EQ(trace.str(), "");
   EXPECT_TRUE(copies.empty());
 
   pieces::traceBoardDump({}, {}, {});
   ASSERT_EQ(copies.size(), 1u);
+  EXPECT_TRUE(trace.str().starts_with("valid move\nno newline yetX"));
   EXPECT_EQ(copies[0], trace.str());
 
   // Much text written without a flush goes over before it.
