@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "collection/collection_paths.h"
 #include "collection/game_keeper.h"
@@ -55,9 +56,13 @@ void startKeepingGames(const gameOptions& options) {
   std::atexit(finishAtExit);
 }
 
+// Told apart by their text: the same literal may lie at two addresses in two files (it does
+// under the address sanitizer).
 collection::gameEnding howTheGameEnded() {
-  if (endingBanner == DRAW_BANNER) return collection::gameEnding::drawAgreed;
-  if (endingBanner == CHECKMATE_BANNER) return collection::gameEnding::mateDeclared;
+  if (endingBanner == nullptr) return collection::gameEnding::leftUnfinished;
+  const std::string_view banner = endingBanner;
+  if (banner == DRAW_BANNER) return collection::gameEnding::drawAgreed;
+  if (banner == CHECKMATE_BANNER) return collection::gameEnding::mateDeclared;
   return collection::gameEnding::leftUnfinished;
 }
 
