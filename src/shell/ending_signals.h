@@ -4,10 +4,11 @@
 
 namespace shell {
 
-// From here on SIGINT, SIGTERM and SIGHUP no longer end the program at once; the frame loop
-// sees them through endingSignal(). Installed before SDL starts, which then leaves them be.
+// From here on SIGINT, SIGTERM and SIGHUP no longer end the program at once, unless ignored;
+// the frame loop sees them through endingSignal(). Installed before SDL starts, which then
+// leaves them be.
 void catchEndingSignals();
-// From here on they end the program at once again, so that a second Ctrl-C while the game waits
+// From here on they do what they did before, so that a second Ctrl-C while the game waits
 // for a slow reader of its trace ends it.
 void restoreEndingSignals();
 // The first such signal that came, or 0.
