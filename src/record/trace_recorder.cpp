@@ -4,10 +4,15 @@
 
 #include "board_change.h"
 #include "departure.h"
-#include "move_notation.h"
+#include "standard/attacks.h"
+#include "standard/legal_moves.h"
+#include "standard/notation.h"
 
 namespace record {
 namespace {
+
+using standard::chessMove;
+using standard::position;
 
 std::string atLine(long line, const std::string& problem) {
   return "line " + std::to_string(line) + ": " + problem;
@@ -73,13 +78,13 @@ void traceRecorder::follow(const dumpFound& dump) {
         atLine(dump.startLine, "this board is not one move of " + side + " from the one before"));
     return;
   }
-  const position next = played(game_, *move);
-  if (!isLegal(game_, *move) || next.board != dump.board) {
+  const position next = standard::played(game_, *move);
+  if (!standard::isLegal(game_, *move) || next.board != dump.board) {
     record_.closingComment = departureComment(game_, *move);
     finished_ = true;
     return;
   }
-  record_.moves.push_back(standardAlgebraic(game_, *move));
+  record_.moves.push_back(standard::standardAlgebraic(game_, *move));
   game_ = next;
 }
 
@@ -91,8 +96,8 @@ void traceRecorder::complain(const std::string& problem) {
 // The rules decide a game that ends in mate or stalemate; any other game is unfinished.
 gameRecord traceRecorder::record() const {
   gameRecord sofar = record_;
-  if (!hasLegalMove(game_)) {
-    if (!inCheck(game_)) {
+  if (!standard::hasLegalMove(game_)) {
+    if (!standard::inCheck(game_)) {
       sofar.result = DRAWN;
     } else {
       sofar.result = game_.whiteToMove ? BLACK_WINS : WHITE_WINS;

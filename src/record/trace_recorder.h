@@ -8,7 +8,7 @@
 #include "board_dumps.h"
 #include "game_record.h"
 #include "pgn_text.h"
-#include "standard_rules.h"
+#include "standard/position.h"
 
 namespace record {
 
@@ -41,8 +41,8 @@ class traceRecorder {
   dumpReader dumps_;
   std::string waiting_;  // text after the last newline taken
   long lineNumber_ = 0;
-  position game_ = startingPosition();
-  pieceGrid lastBoard_ = startingPosition().board;
+  standard::position game_ = standard::startingPosition();
+  standard::pieceGrid lastBoard_ = standard::startingPosition().board;
   long boardChanges_ = 0;
   gameRecord record_;
   std::string complaint_;
