@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "output/standard_descriptors.h"
 #include "platform/lifecycle.h"
 #include "shell/ending_signals.h"
 #include "shell/frame_loop.h"
@@ -22,6 +23,7 @@ void endProgram() {
 }  // namespace
 
 int main() {
+  output::makeStandardDescriptorsSafe();
   const shell::gameOptions options;
   // A library may end the program with exit() (Xlib does on a lost window); the pieces must go
   // before the registry they unregister from, which static destruction does not promise.
