@@ -25,6 +25,7 @@ clang
 libclang-rt-14-dev
 pgn-extract
 tmux
+mandoc
 "
 
 missing=""

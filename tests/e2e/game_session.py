@@ -77,7 +77,7 @@ class GameSession:
     """One run of the game on a private display. `display` is None to run it without one.
 
     The trace is collected from a pipe unless `stdout` names another file for it, in which case
-    `stdout` (the collector) is None.
+    `stdout` (the collector) is None. `arguments` follow the program on its command line.
 
     The game keeps its games under `data_home`, a private folder of its own unless one is named,
     so that no test writes into the user's collection.
@@ -104,8 +104,7 @@ class GameSession:
         try:
             self._program = subprocess.Popen(
                 [program_path(), *arguments], cwd=working_directory or repository_root(),
-                env=environment,
-                stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
+                env=environment, stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
                 text=True)
         except Exception:
             self._stop_display()
@@ -124,9 +123,6 @@ class GameSession:
     @property
     def pid(self):
         return self._program.pid
-
-    def send_signal(self, number):
-        self._program.send_signal(number)
 
     def running(self):
         return self._program.poll() is None

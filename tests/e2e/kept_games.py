@@ -6,6 +6,9 @@ import subprocess
 import sys
 import time
 
+from board_geometry import square_centre
+from test_game_play import square
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "record"))
 from pgn_checks import games_of, moves_of, read_back  # noqa: E402
 
@@ -57,6 +60,18 @@ def wait_for(predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
         if time.monotonic() > deadline:
             raise AssertionError(f"never saw {description}")
         time.sleep(POLL_SECONDS)
+
+
+def play_as_kept(session, data_home, moves):
+    """Drags each move and waits until the game in progress holds it: for a game whose trace
+    cannot be read."""
+    for count, (origin, destination) in enumerate(moves, start=1):
+        end = square_centre(*square(destination))
+        session.drag_piece(square_centre(*square(origin)), end)
+        # The drop happens at the first motion with the button up.
+        session.move_pointer(end[0] + 2, end[1] + 2)
+        wait_for(lambda: len(moves_of(in_progress_text(data_home))) == count,
+                 f"{count} moves kept")
 
 
 def tags_of(game):

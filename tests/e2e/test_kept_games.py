@@ -1,10 +1,13 @@
 """Every game played in the window is appended to the collection in the data folder, with the
 result the board or the players gave it."""
 
+import os
+import tempfile
 import unittest
 
 from game_test_case import GameTestCase
-from kept_games import KeptGameChecks, comments_of, files_beside, read_collection, tags_of
+from kept_games import (KeptGameChecks, comments_of, files_beside, moves_of, play_as_kept,
+                        read_collection, tags_of)
 from test_game_play import Game
 
 OPENING = [("e2", "e4"), ("e7", "e5"), ("g1", "f3")]
@@ -61,6 +64,34 @@ class KeptGamesTest(GameTestCase, KeptGameChecks):
         self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
         self.assertEqual(read_collection(session.data_home), "")
         self.assertEqual(files_beside(session.data_home), [])
+
+    def test_the_command_line_chooses_where_the_game_is_kept(self):
+        folder = tempfile.TemporaryDirectory(prefix="chess-named-")
+        self.addCleanup(folder.cleanup)
+        named = os.path.join(folder.name, "mine.pgn")
+        for arguments in (("--record", named), ("--no-record",)):
+            with self.subTest(arguments=arguments):
+                session = self.start_board(arguments=arguments)
+                game = Game(self, session)
+                for origin, destination in OPENING:
+                    game.move(origin, destination)
+                session.tap_key("d")
+                self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
+                self.assertEqual(read_collection(session.data_home), "")
+                self.assertEqual(files_beside(session.data_home), [])
+        with open(named, encoding="utf-8") as kept:
+            [game] = self.assert_read_cleanly(kept.read())
+        self.assertEqual(moves_of(game), ["e4", "e5", "Nf3"])
+        self.assertEqual(os.listdir(folder.name), ["mine.pgn"])
+
+    def test_without_its_trace_the_game_is_still_kept(self):
+        session = self.start_board(arguments=("--no-trace",))
+        play_as_kept(session, session.data_home, OPENING)
+        session.tap_key("d")
+        self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
+        self.assertEqual((session.stdout.lines, session.stderr.lines), ([], []))
+        [kept] = self.assert_read_cleanly(read_collection(session.data_home))
+        self.assertEqual((moves_of(kept), tags_of(kept)["Result"]), (["e4", "e5", "Nf3"], "1/2-1/2"))
 
 
 if __name__ == "__main__":

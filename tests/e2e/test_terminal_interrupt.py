@@ -8,12 +8,10 @@ import subprocess
 import tempfile
 import unittest
 
-from board_geometry import square_centre
 from game_session import GameSession, program_path, repository_root
 from game_test_case import GAME_KEY, shows_board
-from kept_games import (KeptGameChecks, in_progress_text, moves_of, read_collection, tags_of,
+from kept_games import (KeptGameChecks, moves_of, play_as_kept, read_collection, tags_of,
                         wait_for)
-from test_game_play import square
 from virtual_display import VirtualDisplay
 
 OPENING = [("e2", "e4"), ("e7", "e5"), ("g1", "f3")]
@@ -113,12 +111,7 @@ class TerminalInterruptTest(unittest.TestCase, KeptGameChecks):
             session.wait_for_frame(shows_board, "the board")
         finally:
             session.key_up(GAME_KEY)
-        for count, (origin, destination) in enumerate(OPENING, start=1):
-            end = square_centre(*square(destination))
-            session.drag_piece(square_centre(*square(origin)), end)
-            session.move_pointer(end[0] + 2, end[1] + 2)
-            wait_for(lambda: len(moves_of(in_progress_text(folder.name))) == count,
-                     f"{count} moves played")
+        play_as_kept(session, folder.name, OPENING)
 
         session.interrupt()
         wait_for(lambda: not session.running(), "the pipeline ended")
