@@ -34,6 +34,14 @@ test_dependencies=$(sed -n 's/^Depends://p' "$root/tmp/source/debian/tests/contr
   tr ',' '\n' | tr -d ' ' | grep -vx -e chess -e '' | sort -u)
 # shellcheck disable=SC2086
 in_root apt-get install --download-only -y -q "/tmp/$package_name" $test_dependencies
+status=0
 unshare --net chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
   DEBIAN_FRONTEND=noninteractive autopkgtest --output-dir /tmp/autopkgtest \
-  "/tmp/$package_name" /tmp/source -- null
+  "/tmp/$package_name" /tmp/source -- null || status=$?
+if [ "$status" -ne 0 ]; then
+  # What the failing tests wrote is kept in the output folder only.
+  for output in "$root"/tmp/autopkgtest/*-stdout "$root"/tmp/autopkgtest/*-stderr; do
+    [ -s "$output" ] && { echo "== $(basename "$output")"; cat "$output"; }
+  done
+  exit "$status"
+fi
