@@ -3,7 +3,6 @@ path, which starts the game from any folder and passes its output and exit statu
 
 import filecmp
 import os
-import shlex
 import shutil
 import subprocess
 import tempfile
@@ -11,9 +10,10 @@ import unittest
 from unittest import mock
 
 import installed_files
+import menu_start
 import test_startup_failures as startup_failures
 from game_session import program_path, repository_root
-from game_test_case import GAME_KEY, GameTestCase, shows_board
+from game_test_case import DRAW_KEY, GAME_KEY, GameTestCase, shows_board
 from square_pictures import shows
 from starting_position import STARTING_POSITION
 from test_game_endings import shows_banner
@@ -31,17 +31,7 @@ MANUAL_PAGES = [os.path.join("share", "man", "man6", name)
                 for name in ("chess.6", "chess-replay.6", "chess-pgn.6")]
 # Notes for whoever renders the pictures; the game does not read them.
 ASSETS_NOT_INSTALLED = ["README.md"]
-DRAW_KEY = "d"
 FAILURE_STATUS = 1
-
-
-def menu_start(share, folder):
-    """A script in the folder that runs the menu entry's command as a menu does; its path."""
-    script = os.path.join(folder, "menu-start")
-    with open(script, "w") as start:
-        start.write(f"#!/bin/sh\nexec {shlex.join(installed_files.menu_command(share))}\n")
-    os.chmod(script, 0o755)
-    return script
 
 
 def build_directory():
@@ -122,14 +112,11 @@ class InstallTest(GameTestCase):
             self.assertTrue(os.path.isfile(self.installed(page)), page)
         installed_files.check_metainfo(self, self.installed("share"), repository_root())
 
-    def test_menu_entry_is_whole_and_starts_the_command(self):
+    def test_menu_entry_is_whole_and_its_game_writes_nothing(self):
         share = self.installed("share")
         installed_files.check_menu_entry(self, share, self.installed(LAUNCHER))
-        session = self.start_command(menu_start(share, self.empty_folder()))
-        session.wait_for_window()
-        installed_files.check_window_class(self, session, share)
-        session.wait_for_frame(shows_title, "the title texts")
-        self.close_and_expect_success(session)
+        session = self.start_command(menu_start.write_menu_start(share, self.empty_folder()))
+        menu_start.play_from_the_menu(self, session, share, "installed_menu")
 
     def test_command_plays_from_an_empty_folder_and_ends_with_status_0(self):
         session = self.start_command(self.installed(LAUNCHER))

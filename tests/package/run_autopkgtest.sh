@@ -45,3 +45,5 @@ if [ "$status" -ne 0 ]; then
   done
   exit "$status"
 fi
+echo "autopkgtest summary:"
+cat "$root/tmp/autopkgtest/summary"

@@ -93,7 +93,7 @@ unshare --mount --propagation private \
 
 step "waiting for autopkgtest"
 wait_for_background autopkgtest "$work/autopkgtest.log"
-sed -n '/@@@@ summary/,$p' "$work/autopkgtest.log"
+sed -n '/^autopkgtest summary:/,$p' "$work/autopkgtest.log"
 echo "package test: autopkgtest took $(($(date +%s) - autopkgtest_started)) s"
 if [ "$installed_status" -ne 0 ]; then
   echo "package test: the installed package failed its test (above)" >&2
