@@ -26,6 +26,7 @@ clang-format
 clang
 libclang-rt-14-dev
 pgn-extract
+mandoc
 "
 
 missing=""

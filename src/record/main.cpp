@@ -1,31 +1,26 @@
-#include <fstream>
 #include <iostream>
 
-#include "record/game_record.h"
+#include "command_line/named_input.h"
+#include "output/standard_descriptors.h"
+#include "record/pgn_streams.h"
 
 namespace {
 
-constexpr const char* PROGRAM = "chess-pgn";
-
-int complain(const std::string& problem) {
-  std::cerr << PROGRAM << ": " << problem << '\n';
-  return record::BAD_TRACE;
-}
-
-int recordFrom(std::istream& trace) {
-  const record::recordOutcome outcome = record::recordTrace(trace);
-  std::cout << outcome.pgn << std::flush;
-  if (!outcome.complaint.empty()) complain(outcome.complaint);
-  return outcome.status;
-}
+const commandLine::programUsage RECORDER = {
+    "chess-pgn",
+    "Writes the game that a trace of chess shows as a PGN record.",
+    "TRACE",
+    {},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  output::makeStandardDescriptorsSafe();
   std::ios::sync_with_stdio(false);
-  if (argc > 2) return complain("usage: chess-pgn [TRACE]");
-  if (argc == 1) return recordFrom(std::cin);
-  std::ifstream trace(argv[1], std::ios::binary);
-  if (!trace) return complain(std::string("cannot read ") + argv[1]);
-  return recordFrom(trace);
+  const std::variant<commandLine::namedInput, int> trace =
+      commandLine::openInput(RECORDER, argc, argv, std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&trace)) return *status;
+  const commandLine::namedInput& input = std::get<commandLine::namedInput>(trace);
+  return record::recordFrom(input.descriptor, input.name);
 }

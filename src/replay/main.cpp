@@ -1,7 +1,25 @@
 #include <iostream>
 
-#include "replay/script_runner.h"
+#include "command_line/named_input.h"
+#include "output/standard_descriptors.h"
+#include "replay/replay_streams.h"
 
-int main() {
-  return replay::runScript(std::cin, std::cerr);
+namespace {
+
+const commandLine::programUsage REPLAY = {
+    "chess-replay",
+    "Plays a script of pointer events without a window and writes the game's trace.",
+    "SCRIPT",
+    {},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  output::makeStandardDescriptorsSafe();
+  const std::variant<commandLine::namedInput, int> script =
+      commandLine::openInput(REPLAY, argc, argv, std::cout, std::cerr);
+  if (const int* status = std::get_if<int>(&script)) return *status;
+  const commandLine::namedInput& input = std::get<commandLine::namedInput>(script);
+  return replay::replayFrom(input.descriptor, input.name);
 }
