@@ -32,16 +32,22 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$package" "$unpacked"
 
-# debian/chess.lintian-overrides silences hardening-no-fortify-functions on the game because poll
-# is the only function of lintian's list that it calls; that must stay so.
-echo "package: the game's unfortified calls"
+# debian/chess.lintian-overrides silences hardening-no-fortify-functions on the three programs
+# because of the functions of lintian's list each one calls, named here; that must stay so.
+echo "package: the programs' unfortified calls"
 grep -v '^#' /usr/share/lintian/data/binaries/hardened-functions | grep . >"$unpacked/hardened"
-nm -D --undefined-only "$unpacked/usr/libexec/chess/chess" | awk '{ sub(/@.*/, "", $2); print $2 }' |
-  grep -Fx -f "$unpacked/hardened" >"$unpacked/unfortified" || true
-if [ "$(cat "$unpacked/unfortified")" != poll ]; then
-  echo "package: the game calls these unfortified, not poll alone:" $(cat "$unpacked/unfortified") >&2
-  exit 1
-fi
+for expected in "usr/libexec/chess/chess:poll" "usr/games/chess-replay:poll read" \
+  "usr/games/chess-pgn:poll read"; do
+  program=${expected%%:*}
+  allowed=${expected#*:}
+  unfortified=$(nm -D --undefined-only "$unpacked/$program" |
+    awk '{ sub(/@.*/, "", $2); print $2 }' | grep -Fx -f "$unpacked/hardened" | LC_ALL=C sort |
+    tr '\n' ' ' | sed 's/ $//')
+  if [ "$unfortified" != "$allowed" ]; then
+    echo "package: $program calls these unfortified: $unfortified; the override allows $allowed" >&2
+    exit 1
+  fi
+done
 
 echo "package: appstreamcli"
 appstreamcli validate --pedantic --no-net --explain "$unpacked"/usr/share/metainfo/*.metainfo.xml
