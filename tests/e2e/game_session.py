@@ -113,6 +113,10 @@ class GameSession:
     def running(self):
         return self._program.poll() is None
 
+    @property
+    def pid(self):
+        return self._program.pid
+
     def wait_for_exit(self, timeout=OBSERVE_TIMEOUT_SECONDS):
         """Returns the exit status once the program has ended and both pipes are drained."""
         status = self._program.wait(timeout)
