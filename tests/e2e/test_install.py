@@ -103,7 +103,7 @@ class InstallTest(GameTestCase):
     assert_failed_start = startup_failures.StartupFailureTest.assert_failed_start
 
     def setUp(self):
-        self.prefix = tempfile.mkdtemp(prefix="chess-prefix-")
+        self.prefix = tempfile.mkdtemp(prefix="chess prefix ")
         self.addCleanup(shutil.rmtree, self.prefix)
         build = build_directory()
         result = subprocess.run([cmake_of(build), "--install", build, "--prefix", self.prefix],
@@ -114,7 +114,7 @@ class InstallTest(GameTestCase):
         return os.path.join(self.prefix, relative)
 
     def empty_folder(self):
-        folder = tempfile.mkdtemp(prefix="chess-elsewhere-")
+        folder = tempfile.mkdtemp(prefix="chess elsewhere ")
         self.addCleanup(shutil.rmtree, folder)
         return folder
 
