@@ -17,6 +17,7 @@ from game_test_case import GAME_KEY, GameTestCase, shows_board
 from square_pictures import shows
 from starting_position import STARTING_POSITION
 from test_game_endings import shows_banner
+from test_text_fits import assert_title_fits
 from test_title_screen import shows_title
 
 INSTALL_TIMEOUT_SECONDS = 120
@@ -35,11 +36,15 @@ THEME_ICON_SIZES = (64, 128, 256)
 # Notes for whoever renders the pictures; the game does not read them.
 ASSETS_NOT_INSTALLED = ["README.md"]
 ENTRY_GROUP = "Desktop Entry"
+# The whole entry but its Exec, which names the launcher under the prefix.
 EXPECTED_ENTRY = {
     "Type": "Application",
     "Name": "Chess",
+    "Comment": "A chess board for two players sharing one mouse",
     "Icon": "chess",
+    "Terminal": "false",
     "Categories": "Game;BoardGame;",
+    "Keywords": "chess;board;two players;",
 }
 DRAW_KEY = "d"
 FAILURE_STATUS = 1
@@ -70,10 +75,11 @@ def files_under(folder):
 
 
 def read_menu_entry(path):
+    """The entry's groups, each as a dictionary of its keys."""
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str  # keys of a menu entry are case-sensitive
     entry.read(path)
-    return entry[ENTRY_GROUP]
+    return {group: dict(entry[group]) for group in entry.sections()}
 
 
 def image_size(path):
@@ -82,10 +88,11 @@ def image_size(path):
 
 
 def play_title_board_and_draw(test, session, capture_prefix):
-    """Title screen, G, the starting position, D: the game ends with status 0 and no error."""
+    """Title screen, whose lines fit the window, G, the starting position, D: the game ends with
+    status 0 and no error. The title fits only in the face the game finds installed beside it."""
     session.wait_for_window()
     session.wait_for_frame(shows_title, "the title texts")
-    session.capture(save_as=f"{capture_prefix}_title_screen")
+    assert_title_fits(test, session.capture(save_as=f"{capture_prefix}_title_screen"))
     session.focus_window()
     frame = test.press_until(session, GAME_KEY, shows_board, "the board")
     session.capture(save_as=f"{capture_prefix}_board")
@@ -145,10 +152,11 @@ class InstallTest(GameTestCase):
         result = subprocess.run([validator, self.installed(MENU_ENTRY)], capture_output=True,
                                 text=True)
         self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
-        entry = read_menu_entry(self.installed(MENU_ENTRY))
-        self.assertEqual({key: entry.get(key) for key in EXPECTED_ENTRY}, EXPECTED_ENTRY)
-        self.assertEqual(shlex.split(entry["Exec"]), [self.installed(LAUNCHER)])
-        session = self.start_command(shlex.split(entry["Exec"])[0])
+        groups = read_menu_entry(self.installed(MENU_ENTRY))
+        # Quoted, since the prefix holds a blank.
+        launcher = f'"{self.installed(LAUNCHER)}"'
+        self.assertEqual(groups, {ENTRY_GROUP: dict(EXPECTED_ENTRY, Exec=launcher)})
+        session = self.start_command(shlex.split(groups[ENTRY_GROUP]["Exec"])[0])
         session.wait_for_window()
         session.wait_for_frame(shows_title, "the title texts")
         self.close_and_expect_success(session)

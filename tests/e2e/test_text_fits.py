@@ -25,14 +25,17 @@ def lines_of(frame, is_ink):
     return bands(frame.rows_with(is_ink))
 
 
+def assert_title_fits(test, frame):
+    """The title's lines, in the frame of the title screen, are whole and apart."""
+    test.assertEqual(ink_at_the_sides(frame, is_pure_red), 0, "a title line is cut off")
+    test.assertEqual(len(lines_of(frame, is_pure_red)), TITLE_LINES, lines_of(frame, is_pure_red))
+
+
 class TextFitsTest(GameTestCase):
     def test_the_title_lines_fit_and_stay_apart(self):
         session = self.start_title_screen()
         session.wait_for_frame(shows_title, "the title texts")
-        frame = session.capture(save_as="title_fits")
-        self.assertEqual(ink_at_the_sides(frame, is_pure_red), 0, "a title line is cut off")
-        self.assertEqual(len(lines_of(frame, is_pure_red)), TITLE_LINES,
-                         lines_of(frame, is_pure_red))
+        assert_title_fits(self, session.capture(save_as="title_fits"))
         self.close_and_expect_success(session)
 
     def test_each_banner_fits_on_one_line(self):
