@@ -5,6 +5,7 @@ smoothing never leaves."""
 import unittest
 
 from board_geometry import BLACK, RED, WHITE, is_reddish
+from game_session import keep
 from game_test_case import GameTestCase
 from trace_output_case import shows_banner
 
@@ -20,7 +21,7 @@ class BannerSmoothingTest(GameTestCase):
     def test_the_draw_banner_has_smoothed_edges(self):
         session = self.start_board()
         frame = self.press_until(session, "d", shows_banner, "the Draw banner")
-        session.capture(save_as="banner_smoothing")
+        keep(frame, "banner_smoothing")
         box = frame.bounds(is_reddish)
         self.assertGreater(frame.count(blended, box), FEWEST_BLENDED_PIXELS)
         self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)

@@ -12,7 +12,7 @@ import unittest
 from unittest import mock
 
 import test_startup_failures as startup_failures
-from game_session import program_path, repository_root
+from game_session import keep, program_path, repository_root
 from game_test_case import GAME_KEY, GameTestCase, shows_board
 from square_pictures import shows
 from starting_position import STARTING_POSITION
@@ -99,8 +99,8 @@ def play_title_board_and_draw(test, session, capture_prefix):
     for row, codes in enumerate(STARTING_POSITION):
         for column, code in enumerate(codes):
             test.assertTrue(shows(frame, code, column, row), (code, column, row))
-    test.press_until(session, DRAW_KEY, shows_banner, "the Draw banner")
-    session.capture(save_as=f"{capture_prefix}_draw_banner")
+    keep(test.press_until(session, DRAW_KEY, shows_banner, "the Draw banner"),
+         f"{capture_prefix}_draw_banner")
     test.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
     test.assertEqual(session.stderr.lines, [])
 

@@ -4,6 +4,7 @@ side, the title's three lines stay apart, and each banner is one line."""
 import unittest
 
 from board_geometry import is_pure_red, is_reddish
+from game_session import keep
 from game_test_case import GameTestCase
 from test_game_endings import BANNERS, shows_banner
 from test_title_screen import bands, shows_title
@@ -43,7 +44,7 @@ class TextFitsTest(GameTestCase):
             with self.subTest(banner=text):
                 session = self.start_board()
                 frame = self.press_until(session, key, shows_banner, f"the {text} banner")
-                session.capture(save_as=f"banner_fits_{text.lower()}")
+                keep(frame, f"banner_fits_{text.lower()}")
                 self.assertEqual(ink_at_the_sides(frame, is_reddish), 0, f"{text} is cut off")
                 self.assertEqual(len(lines_of(frame, is_reddish)), 1, lines_of(frame, is_reddish))
                 self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
