@@ -49,15 +49,16 @@ class smallSocketPair {
   int writeEnd() const { return ends_[1]; }
   // The reader sees the end after what was written, so that a lost byte fails, not hangs.
   void endWriting() const { ::shutdown(ends_[1], SHUT_WR); }
-  // Reads in small pieces until more than `count` bytes came or the writer's end closed.
-  std::string read(std::size_t count) const {
+  // Reads in small pieces until the writer's end closed, counting what came in `count`.
+  std::string readToEnd(std::atomic<std::size_t>& count) const {
     std::string text;
     char piece[97];  // odd, so that reads and writes never line up
-    while (text.size() <= count) {
+    while (true) {
       const ssize_t got = ::read(ends_[0], piece, sizeof piece);
       if (got < 0 && errno == EINTR) continue;
       if (got <= 0) break;
       text.append(piece, static_cast<std::size_t>(got));
+      count = text.size();
     }
     return text;
   }
@@ -101,29 +102,39 @@ class blockedSignal {
   sigset_t previous_;
 };
 
-std::string numberedLines(int count) {
+// Lines numbered from `first`, about `size` bytes of them.
+std::string numberedLines(int& first, std::size_t size) {
   std::string text;
   char line[32];
-  for (int number = 1; number <= count; ++number) {
-    std::snprintf(line, sizeof line, "line %06d of the trace\n", number);
+  while (text.size() < size) {
+    std::snprintf(line, sizeof line, "line %07d of the trace\n", first++);
     text += line;
   }
   return text;
 }
 
+// At least this much text, written through at least this many signals; on a loaded machine the
+// signals come slower, so the test writes on until both are reached or the time is up.
+constexpr std::size_t LEAST_BYTES = std::size_t{1} << 20;
+constexpr int LEAST_SIGNALS = 100;
+constexpr auto LONGEST_RUN = 60s;
+constexpr std::size_t SUBMISSION = 4000;  // about a drop's trace
+// How far the writer may run ahead of the reader, so that the text waiting stays small.
+constexpr std::size_t LEAD = 64 * SUBMISSION;
+constexpr auto SIGNAL_GAP = 50us;
+
 using InterruptedOutput = writerTest;
 
 TEST_F(InterruptedOutput, EveryByteArrivesThroughShortAndInterruptedWrites) {
-  constexpr int LINES = 40000;  // 1 MB
-  constexpr auto SIGNAL_GAP = 50us;
-  const std::string expected = numberedLines(LINES);
   smallSocketPair output;
   interruptingSignal handler;
   signalsCaught = 0;
+  int nextLine = 1;
+  std::string expected = numberedLines(nextLine, 1);
 
-  traceWriter writer(output.writeEnd(), 2 * expected.size(), reportInto(reports_));
+  traceWriter writer(output.writeEnd(), 4 * LEAD, reportInto(reports_));
   // The writer's thread starts here, with the signal open to it...
-  writer.submit(expected.substr(0, expected.find('\n') + 1));
+  writer.submit(expected);
   // ...and every thread started from now on, this one included, keeps the signal out, so that
   // each one sent to the process lands on the writer's thread.
   blockedSignal blocked;
@@ -134,13 +145,21 @@ TEST_F(InterruptedOutput, EveryByteArrivesThroughShortAndInterruptedWrites) {
       std::this_thread::sleep_for(SIGNAL_GAP);
     }
   });
+  std::atomic<std::size_t> receivedCount{0};
   std::string received;
-  std::thread reader([&] { received = output.read(expected.size()); });
-  for (std::size_t at = expected.find('\n') + 1; at < expected.size();) {
-    const std::size_t next = expected.find('\n', at + 4000) + 1;
-    const std::size_t end = next == 0 ? expected.size() : next;
-    writer.submit(expected.substr(at, end - at));
-    at = end;
+  std::thread reader([&] { received = output.readToEnd(receivedCount); });
+  const auto deadline = std::chrono::steady_clock::now() + LONGEST_RUN;
+  // A writer that has given up reports it; nothing more would arrive then.
+  const auto going = [&] {
+    return std::chrono::steady_clock::now() < deadline && reports_->lines().empty();
+  };
+  while ((expected.size() < LEAST_BYTES || signalsCaught.load() < LEAST_SIGNALS) && going()) {
+    const std::string lines = numberedLines(nextLine, SUBMISSION);
+    writer.submit(lines);
+    expected += lines;
+    while (expected.size() > receivedCount.load() + LEAD && going()) {
+      std::this_thread::sleep_for(100us);
+    }
   }
   const bool whole = writer.finish(PATIENT);
   output.endWriting();
@@ -156,7 +175,7 @@ TEST_F(InterruptedOutput, EveryByteArrivesThroughShortAndInterruptedWrites) {
       << std::mismatch(received.begin(), received.end(), expected.begin(), expected.end()).first -
              received.begin();
   // Without signals caught during the writes, this test would show nothing.
-  EXPECT_GT(signalsCaught.load(), 100);
+  EXPECT_GE(signalsCaught.load(), LEAST_SIGNALS);
 }
 
 }  // namespace
