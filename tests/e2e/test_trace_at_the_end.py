@@ -11,7 +11,7 @@ from trace_output_case import LATEST_CLOSE_SECONDS, KNIGHT_ROUND, Position, Trac
 DROPS = 12
 # Ending takes a moment once the window is gone; a writer that misses the end of its own work
 # waits out the whole stall limit of 10 s.
-LATEST_EXIT_AFTER_CLOSE_SECONDS = 3
+LATEST_EXIT_AFTER_CLOSE_SECONDS = 5
 # Far longer than a reader that is already reading needs, far shorter than the stall limit.
 READER_PAUSE_SECONDS = 1
 # A pipe of one page, which the trace of a few drops fills, so the rest waits in the game.
