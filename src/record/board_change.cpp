@@ -4,10 +4,26 @@
 #include <utility>
 #include <vector>
 
-#include "castling.h"
+#include "standard/castling.h"
 
 namespace record {
 namespace {
+
+using standard::belongsTo;
+using standard::BOARD_SIDE;
+using standard::CASTLING_SIDES;
+using standard::castlingSide;
+using standard::chessMove;
+using standard::EMPTY;
+using standard::forward;
+using standard::homeRow;
+using standard::KING;
+using standard::KING_START_COLUMN;
+using standard::PAWN;
+using standard::pieceGrid;
+using standard::pieceOf;
+using standard::ROOK;
+using standard::square;
 
 constexpr std::size_t PLAIN_MOVE_CHANGES = 2;
 constexpr std::size_t EN_PASSANT_CHANGES = 3;

@@ -3,14 +3,15 @@
 
 #include <optional>
 
-#include "chess_board.h"
-#include "standard_rules.h"
+#include "standard/board.h"
+#include "standard/position.h"
 
 namespace record {
 
 // The move of the given side that turns `before` into `after`: one piece leaving its square for
 // an empty or enemy one, the king two columns along with its rook beside it, or a pawn taking
 // en passant. Empty when the change is anything else, a change of nothing included.
-std::optional<chessMove> moveBetween(const pieceGrid& before, const pieceGrid& after, bool white);
+std::optional<standard::chessMove> moveBetween(const standard::pieceGrid& before,
+                                               const standard::pieceGrid& after, bool white);
 
 }  // namespace record

@@ -7,6 +7,15 @@
 namespace record {
 namespace {
 
+using standard::BISHOP;
+using standard::BOARD_SIDE;
+using standard::EMPTY;
+using standard::KING;
+using standard::KNIGHT;
+using standard::PAWN;
+using standard::QUEEN;
+using standard::ROOK;
+
 // An empty line before each of three grids: the board, white's and black's attack counts.
 constexpr int DUMP_LINES = 3 * (BOARD_SIDE + 1);
 constexpr std::string_view ROW_OPEN = "[";
@@ -46,7 +55,7 @@ std::optional<char> cell(std::string_view& text) {
     if (text.starts_with(entry.word) && text.size() > entry.word.size() &&
         text[entry.word.size()] == QUOTE) {
       text.remove_prefix(entry.word.size() + 1);
-      return pieceOf(entry.kind, white);
+      return standard::pieceOf(entry.kind, white);
     }
   }
   return std::nullopt;

@@ -3,10 +3,12 @@
 
 #include <istream>
 
-#include "chess_board.h"
+#include "standard/board.h"
 #include "trace_lines.h"
 
 namespace record {
+
+using standard::pieceGrid;
 
 // A dump: an empty line, the 8 board rows, an empty line and 8 rows of white's attack counts,
 // an empty line and 8 rows of black's. Only the board matters to the record.

@@ -5,12 +5,16 @@
 #include "board_change.h"
 #include "board_dumps.h"
 #include "departure.h"
-#include "move_notation.h"
 #include "pgn_text.h"
-#include "standard_rules.h"
+#include "standard/attacks.h"
+#include "standard/legal_moves.h"
+#include "standard/notation.h"
 
 namespace record {
 namespace {
+
+using standard::chessMove;
+using standard::position;
 
 std::string atLine(long line, const std::string& problem) {
   return "line " + std::to_string(line) + ": " + problem;
@@ -53,13 +57,13 @@ class recorder {
           atLine(dump.startLine, "this board is not one move of " + side + " from the one before"));
       return;
     }
-    const position next = played(game_, *move);
-    if (!isLegal(game_, *move) || next.board != dump.board) {
+    const position next = standard::played(game_, *move);
+    if (!standard::isLegal(game_, *move) || next.board != dump.board) {
       record_.closingComment = departureComment(game_, *move);
       finished_ = true;
       return;
     }
-    record_.moves.push_back(standardAlgebraic(game_, *move));
+    record_.moves.push_back(standard::standardAlgebraic(game_, *move));
     game_ = next;
   }
 
@@ -71,8 +75,8 @@ class recorder {
   // The rules decide a game that ends in mate or stalemate; any other game is unfinished.
   gameRecord withResult() const {
     gameRecord finished = record_;
-    if (!hasLegalMove(game_)) {
-      if (!inCheck(game_)) {
+    if (!standard::hasLegalMove(game_)) {
+      if (!standard::inCheck(game_)) {
         finished.result = DRAWN;
       } else {
         finished.result = game_.whiteToMove ? BLACK_WINS : WHITE_WINS;
@@ -81,7 +85,7 @@ class recorder {
     return finished;
   }
 
-  position game_ = startingPosition();
+  position game_ = standard::startingPosition();
   gameRecord record_;
   std::string complaint_;
   bool sawDump_ = false;

@@ -7,22 +7,22 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "record/standard_rules.h"
+#include "drawn_position.h"
+#include "standard/position.h"
 
 namespace record::testing {
 
-// Boards drawn as the rules tests draw them: rank 8 first, upper case white, '.' empty.
-using pieces::testing::drawnBoard;
+using standard::chessMove;
+using standard::pieceGrid;
+using standard::position;
+using standard::square;
+using standard::testing::drawnBoard;
+using standard::testing::drawnPosition;
+using standard::testing::gridOf;
+using standard::testing::legalMove;
+using standard::testing::squareNamed;
+
 inline constexpr drawnBoard STARTING_BOARD = pieces::testing::STARTING_POSITION;
-
-pieceGrid gridOf(const drawnBoard& rows);
-position drawnPosition(const drawnBoard& rows, bool whiteToMove = true);
-
-// "e4" -> column 4, row 4.
-square squareNamed(std::string_view name);
-
-// The legal move between the two named squares; the test fails if there is none.
-chessMove legalMove(const position& game, std::string_view from, std::string_view to);
 
 // The boards after each move in turn, from the starting board. A move is "e2e4"; castling
 // names the rook's move too, "e1g1h1f1". Pieces are simply carried, whatever the rules say.

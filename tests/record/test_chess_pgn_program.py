@@ -5,7 +5,7 @@ import subprocess
 import tempfile
 import unittest
 
-from pgn_checks import games_of, moves_of
+from pgn_checks import closing_comment, games_of, moves_of, read_back
 
 TIMEOUT_SECONDS = 120
 BAD_INPUT = 2
@@ -14,6 +14,12 @@ OPENING = "drag e2 e4\ndrag e7 e5\ndrag g1 f3\n"
 CASTLING_THROUGH_CHECK = ("drag g1 f3\ndrag g8 h6\ndrag g2 g3\ndrag h6 g4\ndrag f1 g2\n"
                           "drag g4 e3\ndrag e1 g1\n")
 KNIGHT_SHUFFLE = "drag b8 c6\ndrag d1 e2\ndrag c6 b8\ndrag e2 d1\n"
+# The bishop takes the rook on h1, the rook from a1 comes round to take it back there, and the
+# game castles with that rook.
+CASTLING_WITH_ANOTHER_ROOK = ("drag g2 g4\ndrag b7 b6\ndrag g1 f3\ndrag c8 b7\ndrag f3 d4\n"
+                              "drag b7 h1\ndrag h2 h4\ndrag a7 a6\ndrag a2 a4\ndrag a6 a5\n"
+                              "drag a1 a3\ndrag e7 e6\ndrag a3 h3\ndrag b8 c6\ndrag h3 h1\n"
+                              "drag g8 e7\ndrag f1 g2\ndrag e7 g6\ndrag e1 g1\n")
 
 
 def replayed(script):
@@ -89,6 +95,18 @@ class ChessPgnProgramTest(unittest.TestCase):
         self.assertEqual((record.returncode, errors), (0, ""))
         self.assertEqual(len(games_of(out)), 1)
         self.assertIn("{e1-g1 castles through an attacked square,", out)
+
+    def test_castling_with_a_rook_that_took_the_corner_back_ends_the_record(self):
+        status, out, errors = chess_pgn(given=replayed(CASTLING_WITH_ANOTHER_ROOK))
+        self.assertEqual((status, errors), (0, ""))
+        self.assertEqual(moves_of(out)[-2:], ["Bg2", "Ng6"])
+        self.assertEqual(closing_comment(out),
+                         "e1-g1 castles with a king or rook that has moved, which standard chess "
+                         "does not allow; the record ends here")
+        # The independent reader keeps its own castling rights, and refuses the castling too.
+        with_castling = out.replace("Ng6 {", "Ng6 10. O-O {")
+        self.assertNotEqual(with_castling, out)
+        self.assertEqual(games_of(read_back(with_castling)[0]), [])
 
     def test_a_wrong_command_line_is_refused_with_one_line(self):
         for arguments in (["one.trace", "two.trace"], [os.path.join(self.folder.name, "none")]):

@@ -139,6 +139,46 @@ TEST(TraceRecord, AMoveStandardChessRefusesEndsTheRecordWithAComment) {
   EXPECT_EQ(outcome.status, RECORDED);
 }
 
+struct refusedCastlingCase {
+  const char* name;
+  std::vector<std::string_view> moves;  // the last one castles
+  const char* recorded;                 // the moves before it
+  const char* reason;
+};
+
+void PrintTo(const refusedCastlingCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+const refusedCastlingCase REFUSED_CASTLING_CASES[] = {
+    // The bishop takes the rook on h1; the rook from a1 comes round to take it back there.
+    {"rook_taken_on_its_corner_and_another_rook_there",
+     {"g2g4", "b7b6", "g1f3", "c8b7", "f3d4", "b7h1", "h2h4", "a7a6", "a2a4", "a6a5", "a1a3",
+      "e7e6", "a3h3", "b8c6", "h3h1", "g8e7", "f1g2", "e7g6", "e1g1h1f1"},
+     "1. g4 b6 2. Nf3 Bb7 3. Nd4 Bxh1 4. h4 a6 5. a4 a5 6. Ra3 e6 7. Rh3 Nc6 8. Rxh1 Nge7 9. Bg2 "
+     "Ng6",
+     "castles with a king or rook that has moved"},
+    // The path to g1 is clear and unwatched, but the bishop on b4 checks the king.
+    {"king_in_check_with_a_clear_path",
+     {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "f8c5", "d2d4", "c5b4", "e1g1h1f1"},
+     "1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. d4 Bb4+",
+     "castles out of check"},
+};
+
+class RefusedCastling : public ::testing::TestWithParam<refusedCastlingCase> {};
+
+TEST_P(RefusedCastling, EndsTheRecordWithTheReasonInsteadOfTheCastling) {
+  const refusedCastlingCase& c = GetParam();
+  const recordOutcome outcome = recorded(traceOf(boardsAfter(c.moves)).text);
+  EXPECT_EQ(moveTextOf(outcome.pgn), std::string(c.recorded) + " {e1-g1 " + c.reason +
+                                         ", which standard chess does not allow; the record "
+                                         "ends here} *");
+  EXPECT_EQ(outcome.status, RECORDED);
+}
+
+INSTANTIATE_TEST_SUITE_P(Traces, RefusedCastling, ::testing::ValuesIn(REFUSED_CASTLING_CASES),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST(TraceRecord, ATraceWithoutADumpGivesNoRecord) {
   for (const std::string trace : {"", "valid move\n[]\n", "[0, 0, 0, 0, 0, 0, 0, 0]\n"}) {
     const recordOutcome outcome = recorded(trace);

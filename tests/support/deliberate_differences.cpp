@@ -14,19 +14,19 @@ bool legalCastlingOfTheGame(const position& p, move m);
 
 bool crossesAttackedSquare(const position& p, move m) {
   const squareIndex crossed{(m.from.column + m.to.column) / 2, m.from.row};
-  return isCastling(p, m) && legalCastlingOfTheGame(p, m) &&
-         attacked(p.board, crossed, !p.whiteToMove);
+  return isCastling(p, m) && legalCastlingOfTheGame(p, m) && attacked(p, crossed, !p.whiteToMove());
 }
 
 bool passesOccupiedKnightSquare(const position& p, move m) {
   constexpr int QUEEN_SIDE_KNIGHT_FILE = 1;
   return isCastling(p, m) && m.to.column < m.from.column && legalCastlingOfTheGame(p, m) &&
-         !p.board[m.from.row][QUEEN_SIDE_KNIGHT_FILE].empty();
+         !kindOn(p, {QUEEN_SIDE_KNIGHT_FILE, m.from.row}).empty();
 }
 
 bool usesRookThatMoved(const position& p, move m) {
   const side s = m.to.column > m.from.column ? side::king : side::queen;
-  return isCastling(p, m) && legalCastlingOfTheGame(p, m) && p.rookHasLeft(p.whiteToMove, s);
+  return isCastling(p, m) && legalCastlingOfTheGame(p, m) &&
+         p.castlingRightLost(p.whiteToMove(), s);
 }
 
 bool capturesEnPassant(const position& p, move m) {
@@ -38,11 +38,7 @@ bool promotes(const position& p, move m) {
 }
 
 bool isKingMove(const position& p, move m) {
-  return p.board[m.from.row][m.from.column].substr(1) == "king";
-}
-
-std::string kindOn(const position& p, squareIndex s) {
-  return p.board[s.row][s.column].substr(1);
+  return kindOn(p, m.from) == "king";
 }
 
 // A single check by a pawn: the king steps onto the square diagonally behind it, seen from the
@@ -59,7 +55,7 @@ bool stepsAwayFromCheckingPawn(const position& p, move m) {
 bool answersTheCheckAlone(const position& p, move m) {
   const std::vector<squareIndex> by = checkers(p);
   if (by.size() != 1 || isKingMove(p, m)) return false;
-  const auto k = kingSquare(p.board, p.whiteToMove);
+  const auto k = kingSquare(p, p.whiteToMove());
   const std::vector<squareIndex> between = squaresBetween(by.front(), *k);
   return m.to == by.front() || (kindOn(p, by.front()) != "knight" &&
                                 std::find(between.begin(), between.end(), m.to) != between.end());

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "standard_chess.h"
+#include "standard_oracle.h"
 
 namespace oracle {
 

@@ -45,8 +45,8 @@ std::vector<std::string> legalityReferee::judge(const ruleState& before, const r
                                                 const std::vector<std::string>& trace) {
   std::vector<std::string> problems;
   outcome_ = {};
-  if (before.chessBoard != position_.board ||
-      (before.whiteTurn % 2 == 0) != position_.whiteToMove) {
+  if (before.chessBoard != oracle::boardOf(position_) ||
+      (before.whiteTurn % 2 == 0) != position_.whiteToMove()) {
     problems.push_back("the game before the drop is not the one the oracle followed:" +
                        boardText(before.chessBoard));
     return problems;
@@ -72,9 +72,9 @@ void legalityReferee::judgeCommit(const ruleState& after, oracle::move m,
     problems.push_back(nameOf(m) + " stands, yet it is no legal move");
   }
   const oracle::position next = oracle::after(position_, m, oracle::promotedKind(position_, m));
-  if (next.board != after.chessBoard) {
+  if (oracle::boardOf(next) != after.chessBoard) {
     problems.push_back(nameOf(m) + " left the board" + boardText(after.chessBoard) +
-                       "\n  instead of" + boardText(next.board));
+                       "\n  instead of" + boardText(oracle::boardOf(next)));
   }
   position_ = next;
   if (!oracle::inCheck(position_)) return;
@@ -94,7 +94,7 @@ void legalityReferee::judgeAnswers(const ruleState& after,
                                    std::vector<std::string>& problems) const {
   const std::vector<oracle::move> answers = oracle::legalMoves(position_);
   for (const abstractPiece* piece : after.amountOfPieces) {
-    if (piece->isWhite != position_.whiteToMove) continue;
+    if (piece->isWhite != position_.whiteToMove()) continue;
     const pieceRecord& record = *recordOf(after, piece);
     const squareIndex from{record.index_x, record.index_y};
     for (oracle::move answer : answers) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board_fixture.h"
-#include "standard_chess.h"
+#include "standard_oracle.h"
 
 namespace pieces::testing {
 

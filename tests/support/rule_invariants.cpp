@@ -5,7 +5,7 @@
 
 #include "pieces/piece_kinds.h"
 #include "pieces/square_math.h"
-#include "standard_chess.h"
+#include "standard_oracle.h"
 
 namespace pieces::testing {
 namespace {

@@ -1,8 +1,10 @@
-#include "move_notation.h"
+#include "notation.h"
 
+#include "attacks.h"
 #include "castling.h"
+#include "legal_moves.h"
 
-namespace record {
+namespace standard {
 namespace {
 
 constexpr const char* KING_SIDE_CASTLING = "O-O";
@@ -11,13 +13,10 @@ constexpr char CAPTURE = 'x';
 constexpr char CHECK = '+';
 constexpr char MATE = '#';
 constexpr char QUIET = '-';
-
-char pieceAt(const position& game, square s) {
-  return game.board[s.row][s.column];
-}
+constexpr char PROMOTION = '=';
 
 bool captures(const position& game, const chessMove& move) {
-  return move.enPassant || pieceAt(game, move.to) != EMPTY;
+  return move.enPassant || at(game.board, move.to) != EMPTY;
 }
 
 // File if it alone tells the move from its twins, else rank, else both.
@@ -27,7 +26,7 @@ std::string origin(const position& game, const chessMove& move) {
   bool sameRank = false;
   for (const chessMove& other : reachableMoves(game)) {
     if (other.to != move.to || other.from == move.from) continue;
-    if (pieceAt(game, other.from) != pieceAt(game, move.from)) continue;
+    if (at(game.board, other.from) != at(game.board, move.from)) continue;
     // A pinned twin could not go there, so it needs no telling apart.
     if (leavesKingAttacked(game, other)) continue;
     twin = true;
@@ -45,7 +44,7 @@ std::string body(const position& game, const chessMove& move) {
   if (move.castling) {
     return move.to.column == KING_SIDE.kingTo ? KING_SIDE_CASTLING : QUEEN_SIDE_CASTLING;
   }
-  const char kind = kindOf(pieceAt(game, move.from));
+  const char kind = kindOf(at(game.board, move.from));
   std::string text;
   if (kind == PAWN) {
     if (captures(game, move)) text = {fileLetter(move.from.column), CAPTURE};
@@ -53,7 +52,9 @@ std::string body(const position& game, const chessMove& move) {
     text = kind + origin(game, move);
     if (captures(game, move)) text += CAPTURE;
   }
-  return text + squareName(move.to);
+  text += squareName(move.to);
+  if (move.promotion != EMPTY) text += {PROMOTION, move.promotion};
+  return text;
 }
 
 }  // namespace
@@ -69,4 +70,4 @@ std::string longAlgebraic(const position& game, const chessMove& move) {
   return squareName(move.from) + (captures(game, move) ? CAPTURE : QUIET) + squareName(move.to);
 }
 
-}  // namespace record
+}  // namespace standard

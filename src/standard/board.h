@@ -1,10 +1,10 @@
-// Squares and the board grid of the record: one letter a square, rows as the trace writes them.
+// Squares and the board grid of standard chess: one letter a square, rank 8 as row 0.
 #pragma once
 
 #include <array>
 #include <string>
 
-namespace record {
+namespace standard {
 
 constexpr int BOARD_SIDE = 8;
 // Row 0 is the top of the board, black's side: rank 8.
@@ -20,17 +20,30 @@ constexpr char BISHOP = 'B';
 constexpr char KNIGHT = 'N';
 constexpr char PAWN = 'P';
 
+// What a pawn may become on its last row.
+constexpr std::array<char, 4> PROMOTION_KINDS{QUEEN, ROOK, BISHOP, KNIGHT};
+
 struct square {
   int column = 0;
   int row = 0;
   friend bool operator==(square, square) = default;
 };
 
-// Cells by row first, then column, as the trace writes them.
+// Cells by row first, then column.
 using pieceGrid = std::array<std::array<char, BOARD_SIDE>, BOARD_SIDE>;
 
 constexpr bool onBoard(int column, int row) {
   return column >= 0 && column < BOARD_SIDE && row >= 0 && row < BOARD_SIDE;
+}
+constexpr bool onBoard(square s) {
+  return onBoard(s.column, s.row);
+}
+
+constexpr char at(const pieceGrid& board, square s) {
+  return board[s.row][s.column];
+}
+constexpr char& at(pieceGrid& board, square s) {
+  return board[s.row][s.column];
 }
 
 constexpr bool isWhitePiece(char piece) {
@@ -74,4 +87,4 @@ constexpr int forward(bool white) {
   return white ? -1 : 1;
 }
 
-}  // namespace record
+}  // namespace standard

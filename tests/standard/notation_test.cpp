@@ -1,10 +1,11 @@
 // Standard Algebraic Notation of legal moves, from positions drawn as text.
+#include "standard/notation.h"
+
 #include <gtest/gtest.h>
 
-#include "drawn_games.h"
-#include "record/move_notation.h"
+#include "drawn_position.h"
 
-namespace record::testing {
+namespace standard::testing {
 namespace {
 
 struct notationCase {
@@ -122,6 +123,17 @@ constexpr drawnBoard BACK_RANK_WITH_AIR{
     ". . . . R . K .",  //
 };
 
+constexpr drawnBoard PAWN_BEFORE_E8{
+    "k . . . . . . .",  //
+    ". . . . P . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . K . . .",  //
+};
+
 constexpr drawnBoard BISHOP_BEFORE_F7{
     ". . . . k . . .",  //
     ". . . . . p . .",  //
@@ -157,6 +169,7 @@ const notationCase NOTATION_CASES[] = {
     {"mate_on_the_back_rank", BACK_RANK, true, "e1", "e8", "Re8#"},
     {"check_with_a_way_out", BACK_RANK_WITH_AIR, true, "e1", "e8", "Re8+"},
     {"capture_that_checks", BISHOP_BEFORE_F7, true, "c4", "f7", "Bxf7+"},
+    {"promotion_that_checks", PAWN_BEFORE_E8, true, "e7", "e8", "e8=Q+"},
 };
 
 class Notation : public ::testing::TestWithParam<notationCase> {};
@@ -205,4 +218,4 @@ TEST(Notation, LongAlgebraicNamesBothSquaresAndACapture) {
 }
 
 }  // namespace
-}  // namespace record::testing
+}  // namespace standard::testing

@@ -1,5 +1,6 @@
-// A plain move generator for standard chess over the game's board, written apart from the rules
-// library so that it can judge the game's moves: it shares only the board's cells and squares.
+// Standard chess over the game's board: the library of standard chess, seen through the rules
+// library's square codes and squares, with the castling conditions that the game may drop. It
+// judges the game's moves, so it shares nothing with the rules library but those codes.
 #pragma once
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "pieces/board.h"
+#include "standard/position.h"
 
 namespace oracle {
 
@@ -16,18 +18,16 @@ using pieces::squareIndex;
 
 enum class side { king, queen };
 
-// A position with what standard chess needs of its history: which kings and corner rooks have
-// moved, and the square a pawn has just passed over.
+// A game as standard chess follows it, and whether each king has moved: the game castles with a
+// rook that has moved, never with a king that has.
 struct position {
-  boardGrid board;
-  bool whiteToMove = true;
+  standard::position game = standard::startingPosition();
   std::array<bool, 2> kingMoved{};  // white, black
-  // White king side, white queen side, black king side, black queen side.
-  std::array<bool, 4> rookLeftCorner{};
-  std::optional<squareIndex> enPassantSquare;
 
+  bool whiteToMove() const { return game.whiteToMove; }
   bool kingHasMoved(bool white) const;
-  bool rookHasLeft(bool white, side s) const;
+  // Whether standard chess no longer lets that side castle there, whatever stands where.
+  bool castlingRightLost(bool white, side s) const;
 };
 
 // Conditions of standard castling that a variant of the rules may drop.
@@ -50,13 +50,20 @@ position startingPosition();
 // A position drawn by hand: castling rights where king and rook stand at home, no en passant.
 position positionOf(const boardGrid& board, bool whiteToMove);
 
+// The board in square codes, as the rules library holds it.
+boardGrid codesOf(const standard::pieceGrid& board);
+boardGrid boardOf(const position& p);
+// The kind of the piece on the square as its code writes it ("king"), empty for none.
+std::string kindOn(const position& p, squareIndex s);
+
 // What a move of the piece on `from` is in this position, by its shape alone.
 moveKind kindOf(const position& p, move m);
 
 // Whether a piece of the colour `byWhite` attacks the square.
 bool attacked(const boardGrid& board, squareIndex square, bool byWhite);
+bool attacked(const position& p, squareIndex square, bool byWhite);
 // The square of the king of that colour, if it is on the board.
-std::optional<squareIndex> kingSquare(const boardGrid& board, bool white);
+std::optional<squareIndex> kingSquare(const position& p, bool white);
 bool inCheck(const position& p);
 // The squares of the pieces that attack the side to move's king.
 std::vector<squareIndex> checkers(const position& p);
@@ -68,7 +75,7 @@ std::vector<move> legalMoves(const position& p, castlingRelaxation relaxed = {})
 bool isLegal(const position& p, move m, castlingRelaxation relaxed = {});
 
 // The position after a move of the side to move; a pawn on the last row becomes `promotedTo`
-// (a kind such as "queen").
+// (a kind such as "queen", or "pawn" to stay one).
 position after(const position& p, move m, const std::string& promotedTo);
 
 // "e2" for (4, 6), and "e2-e4" for a move.

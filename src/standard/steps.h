@@ -1,0 +1,26 @@
+// The steps pieces move by, shared by the move generator and the attack tests.
+#pragma once
+
+#include <array>
+
+#include "board.h"
+
+namespace standard {
+
+struct step {
+  int dc;
+  int dr;
+};
+
+constexpr std::array<step, 8> KNIGHT_JUMPS{
+    {{1, 2}, {2, 1}, {2, -1}, {1, -2}, {-1, -2}, {-2, -1}, {-2, 1}, {-1, 2}}};
+constexpr std::array<step, 8> KING_STEPS{
+    {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
+constexpr std::array<step, 4> STRAIGHT_LINES{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
+constexpr std::array<step, 4> DIAGONAL_LINES{{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+
+constexpr square stepped(square s, step by, int times = 1) {
+  return {s.column + by.dc * times, s.row + by.dr * times};
+}
+
+}  // namespace standard
