@@ -11,7 +11,12 @@ namespace output {
 using progressNote = std::function<void(std::size_t)>;
 
 // Writes every byte, in pieces a pipe takes whole, going on after interrupted and partial
-// writes; returns 0 once all are written, else the errno of the write that failed.
+// writes and waiting, as a blocking write does, on a descriptor that is non-blocking; returns 0
+// once all are written, else the errno of the write that failed.
 int writeAll(int descriptor, std::string_view bytes, const progressNote& noteProgress);
+
+// Waits without a limit until poll(2) finds one of `events` (or an error or hang-up) on the
+// descriptor; 0, or the errno that ended the wait.
+int waitUntilReady(int descriptor, short events);
 
 }  // namespace output

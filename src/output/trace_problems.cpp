@@ -29,7 +29,7 @@ std::string durationText(std::chrono::milliseconds limit) {
 std::string writeFailure(int error) {
   // The message text comes from strerror_r, which unlike strerror is safe on any thread.
   const std::string reason = std::error_code(error, std::generic_category()).message();
-  const char* what = error == EPIPE ? "closed" : "failed";
+  const char* what = error == EPIPE || error == EBADF ? "closed" : "failed";
   return std::string("trace output ") + what + ": " + reason + "; the game goes on without it";
 }
 

@@ -18,6 +18,11 @@ struct block {
   std::uint64_t lines;
 };
 
+// Queued text is held in blocks of this size, filled before the next is begun, so that what
+// waits in memory is what the bound counts: a string handed over keeps whatever spare capacity
+// it grew, which held as it is would about double the memory the bound allows.
+constexpr std::size_t BLOCK_BYTES = 64 * 1024;
+
 std::uint64_t linesIn(std::string_view text) {
   return static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\n'));
 }
@@ -35,6 +40,8 @@ struct traceWriter::sharedState {
       : descriptor(descriptorToWrite), byteBound(bound), report(std::move(reportTo)) {}
 
   void submit(std::string text);
+  // Appends to the queued blocks, filling the last before starting another.
+  void queue(std::string_view text);
   void drain();
   // Writes one block with the lock released; false if the write failed.
   bool writeBlock(std::unique_lock<std::mutex>& lock, const block& taken);
@@ -79,13 +86,26 @@ void traceWriter::sharedState::submit(std::string text) {
   linesSubmitted += keptLines;
   linesDropped += lines - keptLines;
   if (kept > 0) {
-    text.resize(kept);
     waitingBytes += kept;
-    queued.push_back({std::move(text), keptLines});
+    queue(std::string_view(text).substr(0, kept));
   }
   lock.unlock();
   if (kept > 0) work.notify_one();
   if (cutsHere) report(traceCut(firstDropped, byteBound));
+}
+
+void traceWriter::sharedState::queue(std::string_view text) {
+  while (!text.empty()) {
+    if (queued.empty() || queued.back().text.size() == BLOCK_BYTES) {
+      queued.push_back({std::string(), 0});
+      queued.back().text.reserve(BLOCK_BYTES);
+    }
+    block& last = queued.back();
+    const std::string_view piece = text.substr(0, BLOCK_BYTES - last.text.size());
+    last.text.append(piece);
+    last.lines += linesIn(piece);
+    text.remove_prefix(piece.size());
+  }
 }
 
 bool traceWriter::sharedState::writeBlock(std::unique_lock<std::mutex>& lock, const block& taken) {

@@ -45,6 +45,10 @@ font font::open(const std::vector<std::string>& families, int size) {
   return font(kept->second);
 }
 
+bool font::found(const std::vector<std::string>& families) {
+  return !fileFor(families).path.empty();
+}
+
 image font::render(const std::string& text, colour c, smoothing s) const {
   if (handle_ == nullptr) return {};
   const SDL_Color ink{c.red, c.green, c.blue, 0};

@@ -20,6 +20,10 @@ class font {
   // the kept one.
   static font open(const std::vector<std::string>& families, int size);
 
+  // True if one of `families`, or the default face, is installed; the lookup is the one open()
+  // then uses.
+  static bool found(const std::vector<std::string>& families);
+
   // The text in the colour on a transparent background; empty if no font could be opened.
   image render(const std::string& text, colour c, smoothing s) const;
 

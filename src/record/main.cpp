@@ -1,7 +1,13 @@
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <iostream>
 
+#include "output/descriptor_streams.h"
+#include "output/standard_descriptors.h"
 #include "record/game_record.h"
+#include "record/pgn_streams.h"
 
 namespace {
 
@@ -12,20 +18,14 @@ int complain(const std::string& problem) {
   return record::BAD_TRACE;
 }
 
-int recordFrom(std::istream& trace) {
-  const record::recordOutcome outcome = record::recordTrace(trace);
-  std::cout << outcome.pgn << std::flush;
-  if (!outcome.complaint.empty()) complain(outcome.complaint);
-  return outcome.status;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  output::makeStandardDescriptorsSafe();
   std::ios::sync_with_stdio(false);
   if (argc > 2) return complain("usage: chess-pgn [TRACE]");
-  if (argc == 1) return recordFrom(std::cin);
-  std::ifstream trace(argv[1], std::ios::binary);
-  if (!trace) return complain(std::string("cannot read ") + argv[1]);
-  return recordFrom(trace);
+  if (argc == 1) return record::recordFrom(STDIN_FILENO, "standard input");
+  const int trace = ::open(argv[1], O_RDONLY | O_CLOEXEC);
+  if (trace < 0) return complain(output::cannotRead(argv[1], errno));
+  return record::recordFrom(trace, argv[1]);
 }

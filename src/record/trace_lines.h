@@ -1,6 +1,7 @@
 // The lines of a trace, read in large blocks so that a long game streams through quickly.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <string_view>
@@ -10,7 +11,7 @@ namespace record {
 
 struct traceLine {
   std::string_view text;  // without its line end; valid until the next call
-  long number;            // counted from 1
+  std::uint64_t number;   // counted from 1
   bool ended;             // false for a last line that stops short of its newline
 };
 
@@ -28,7 +29,7 @@ class traceLines {
   std::vector<char> buffer_;
   std::size_t start_ = 0;
   std::size_t end_ = 0;
-  long number_ = 0;
+  std::uint64_t number_ = 0;
   bool exhausted_ = false;
 };
 

@@ -1,7 +1,9 @@
-#include <iostream>
+#include <unistd.h>
 
-#include "replay/script_runner.h"
+#include "output/standard_descriptors.h"
+#include "replay/replay_streams.h"
 
 int main() {
-  return replay::runScript(std::cin, std::cerr);
+  output::makeStandardDescriptorsSafe();
+  return replay::replayFrom(STDIN_FILENO, "standard input");
 }

@@ -19,6 +19,11 @@ constexpr std::string_view DRAG_USAGE = "FROM TO";
 constexpr std::string_view POINTER_USAGE = "X Y";
 constexpr std::size_t SQUARE_NAME_LENGTH = 2;
 
+// Enough of a word to recognise it; an error never echoes a huge one whole.
+constexpr std::size_t SHOWN_WORD_BYTES = 32;
+constexpr std::string_view ELLIPSIS = "\u2026";
+constexpr std::string_view HEX_DIGITS = "0123456789abcdef";
+
 // Thrown by the helpers below and turned into a parseError at the line's top.
 class lineProblem : public std::runtime_error {
  public:
@@ -26,7 +31,7 @@ class lineProblem : public std::runtime_error {
 };
 
 std::string quoted(std::string_view word) {
-  return "\"" + std::string(word) + "\"";
+  return "\"" + shownWord(word) + "\"";
 }
 
 std::vector<std::string_view> wordsOf(std::string_view line) {
@@ -57,7 +62,7 @@ int pixelNamed(std::string_view word) {
     throw lineProblem(quoted(word) + " is not a whole number");
   }
   if (error == std::errc::result_out_of_range || value < 0 || value > LAST_PIXEL) {
-    throw lineProblem(std::string(word) + " lies outside the window (0 to " +
+    throw lineProblem(shownWord(word) + " lies outside the window (0 to " +
                       std::to_string(LAST_PIXEL) + ")");
   }
   return value;
@@ -89,7 +94,7 @@ parsedLine commandOf(const std::vector<std::string_view>& words) {
 
 }  // namespace
 
-parsedLine parseLine(std::string_view line, int lineNumber) {
+parsedLine parseLine(std::string_view line, std::uint64_t lineNumber) {
   const std::vector<std::string_view> words = wordsOf(line);
   if (words.empty()) return noCommand{};
   try {
@@ -97,6 +102,25 @@ parsedLine parseLine(std::string_view line, int lineNumber) {
   } catch (const lineProblem& problem) {
     return parseError{lineNumber, problem.what()};
   }
+}
+
+std::string shownWord(std::string_view word) {
+  std::string shown;
+  for (const char c : word.substr(0, SHOWN_WORD_BYTES)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == '\\' || byte == '"') {
+      shown += '\\';
+      shown += c;
+    } else if (byte < ' ' || byte > '~') {
+      shown += "\\x";
+      shown += HEX_DIGITS[byte >> 4];
+      shown += HEX_DIGITS[byte & 0xf];
+    } else {
+      shown += c;
+    }
+  }
+  if (word.size() > SHOWN_WORD_BYTES) shown += ELLIPSIS;
+  return shown;
 }
 
 std::string errorMessage(const parseError& error) {

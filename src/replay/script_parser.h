@@ -1,6 +1,7 @@
 // One line of a replay script, read as a command or as the reason it is not one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -32,7 +33,7 @@ struct noCommand {
 };
 
 struct parseError {
-  int lineNumber = 0;
+  std::uint64_t lineNumber = 0;
   std::string problem;
   friend bool operator==(const parseError&, const parseError&) = default;
 };
@@ -40,7 +41,11 @@ struct parseError {
 using parsedLine = std::variant<noCommand, pointerCommand, dragCommand, parseError>;
 
 // The command on one script line; lineNumber only names the line in an error.
-parsedLine parseLine(std::string_view line, int lineNumber);
+parsedLine parseLine(std::string_view line, std::uint64_t lineNumber);
+
+// A word as an error shows it: bytes that cannot be shown escaped (\x00), a long word cut
+// after a few dozen bytes with an ellipsis.
+std::string shownWord(std::string_view word);
 
 // The one line of standard error that reports a malformed script line.
 std::string errorMessage(const parseError& error);

@@ -5,10 +5,25 @@
 
 #include "pieces/trace.h"
 #include "replay/headless_game.h"
+#include "replay/script_lines.h"
 
 namespace replay {
+namespace {
 
-std::optional<parseError> playLine(scriptedPlay& player, std::string_view line, int lineNumber) {
+constexpr char COMMENT = '#';
+
+// A line cut short outside a comment holds more than any command: the words kept show what is
+// wrong with it if they can, else its length does.
+parseError overlongLine(std::string_view kept, std::uint64_t lineNumber) {
+  const parsedLine parsed = parseLine(kept, lineNumber);
+  if (const auto* error = std::get_if<parseError>(&parsed)) return *error;
+  return {lineNumber, "longer than " + std::to_string(SCRIPT_LINE_LIMIT) + " bytes"};
+}
+
+}  // namespace
+
+std::optional<parseError> playLine(scriptedPlay& player, std::string_view line,
+                                   std::uint64_t lineNumber) {
   const parsedLine parsed = parseLine(line, lineNumber);
   if (const auto* error = std::get_if<parseError>(&parsed)) return *error;
   if (const auto* command = std::get_if<pointerCommand>(&parsed)) player.play(*command);
@@ -19,9 +34,15 @@ std::optional<parseError> playLine(scriptedPlay& player, std::string_view line, 
 int runScript(std::istream& script, std::ostream& errors) {
   const headlessGame game;
   scriptedPlay player;
-  std::string line;
-  for (int lineNumber = 1; std::getline(script, line); ++lineNumber) {
-    if (const std::optional<parseError> error = playLine(player, line, lineNumber)) {
+  scriptLines lines(*script.rdbuf());
+  while (const std::optional<scriptLine> line = lines.next()) {
+    std::optional<parseError> error;
+    if (line->cut && line->text.find(COMMENT) == std::string_view::npos) {
+      error = overlongLine(line->text, line->number);
+    } else {
+      error = playLine(player, line->text, line->number);
+    }
+    if (error) {
       pieces::traceStream().flush();
       errors << errorMessage(*error) << '\n';
       return MALFORMED_SCRIPT;

@@ -1,6 +1,7 @@
 // A whole replay script played from the starting position.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -12,15 +13,17 @@
 namespace replay {
 
 constexpr int SCRIPT_PLAYED = 0;
+constexpr int OUTPUT_LOST = 1;
 constexpr int MALFORMED_SCRIPT = 2;
 
 // Plays one script line through `player`; a malformed line plays nothing and is returned as
 // the error it is. lineNumber only names the line in the error.
-std::optional<parseError> playLine(scriptedPlay& player, std::string_view line, int lineNumber);
+std::optional<parseError> playLine(scriptedPlay& player, std::string_view line,
+                                   std::uint64_t lineNumber);
 
-// Plays every line of the script, the rules writing their trace as in the game. At the first
-// malformed line it stops, flushes the trace, writes one line naming the line and the problem
-// to `errors` and returns MALFORMED_SCRIPT; otherwise SCRIPT_PLAYED.
+// Plays every line of the script (see scriptLines), the rules writing their trace as in the game.
+// At the first malformed line it stops, flushes the trace, writes one line naming the line and the
+// problem to `errors` and returns MALFORMED_SCRIPT; otherwise SCRIPT_PLAYED.
 int runScript(std::istream& script, std::ostream& errors);
 
 }  // namespace replay

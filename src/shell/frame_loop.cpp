@@ -5,6 +5,7 @@
 #include "platform/events.h"
 #include "platform/window.h"
 #include "shell/board_drawing.h"
+#include "shell/ending_signals.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
 #include "shell/title_screen.h"
@@ -70,6 +71,7 @@ void mainLoop(gameInput& input) {
   while (run) {
     if (!mainRun) titleFrame(input);
     if (mainRun) gameFrame(input);
+    if (endingSignal() != 0) run = false;
   }
 }
 

@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "output/standard_descriptors.h"
 #include "platform/lifecycle.h"
+#include "shell/ending_signals.h"
 #include "shell/frame_loop.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
@@ -19,9 +21,11 @@ void endProgram() {
 }  // namespace
 
 int main() {
+  output::makeStandardDescriptorsSafe();
   // A library may end the program with exit() (Xlib does on a lost window); the pieces must go
   // before the registry they unregister from, which static destruction does not promise.
   std::atexit(shell::releaseState);
+  shell::catchEndingSignals();
   shell::startGameTrace();
   try {
     shell::startUp(shell::ASSETS_ROOT);

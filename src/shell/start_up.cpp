@@ -1,16 +1,20 @@
 #include "shell/start_up.h"
 
+#include <iostream>
+
 #include "platform/lifecycle.h"
 #include "platform/window.h"
 #include "shell/asset_loading.h"
 #include "shell/game_state.h"
 #include "shell/start_up_failure.h"
 #include "shell/starting_position.h"
+#include "shell/text_drawing.h"
 
 namespace shell {
 namespace {
 
 constexpr const char* CAPTION = "Chess";
+constexpr const char* NO_FONT = "no font found for the texts: the title and banners stay blank";
 
 void initialisePlatform() {
   if (!platform::initialise()) {
@@ -36,6 +40,8 @@ void startUp(const std::filesystem::path& assetsRoot) {
   clock = {};
   loadPieceAssets(assetsRoot);
   setUpStartingPosition();
+  // The game plays without its texts, but a blank title screen needs a word of why.
+  if (!platform::font::found(TEXT_FONTS)) std::cerr << NO_FONT << std::endl;
 }
 
 }  // namespace shell

@@ -124,6 +124,9 @@ class GameSession:
         self._wait_pipes_closed()
         return status
 
+    def send_signal(self, number):
+        self._program.send_signal(number)
+
     def close(self):
         """Ends whatever is still running: the program first, then its display."""
         if self.running():

@@ -1,5 +1,6 @@
 """A reader that reads nothing while the game is played, and everything once its window closed."""
 
+import signal
 import sys
 import time
 import unittest
@@ -10,6 +11,11 @@ from trace_output_case import LATEST_CLOSE_SECONDS, KNIGHT_ROUND, Position, Trac
 STALLED_DROPS = 150
 # Fewer pointer steps than a usual drag, so that 150 drops fit in the test's time.
 QUICK_DRAG_STEPS = 2
+# More than the small pipe holds, so that the game still has trace to hand over when it ends.
+HANG_UP_DROPS = 12
+SMALL_PIPE_BYTES = 4096
+CLOSED_WINDOW_STATUS = 0
+
 
 class StalledReaderTest(TraceOutputCase):
     def setUp(self):
@@ -43,6 +49,20 @@ class StalledReaderTest(TraceOutputCase):
         for number, (dump, expected) in enumerate(zip(dumps, expected_boards), start=1):
             self.assertEqual(dump[0], expected, f"the board of dump {number}")
 
+    def test_a_hang_up_ends_the_game_as_a_closed_window_does(self):
+        session, reader = self.start_board_with_idle_reader(SMALL_PIPE_BYTES)
+        position = Position()
+        expected_boards = [self.drop(session, position, *KNIGHT_ROUND[drop % len(KNIGHT_ROUND)],
+                                     QUICK_DRAG_STEPS) for drop in range(HANG_UP_DROPS)]
+        session.send_signal(signal.SIGHUP)
+        self.wait_until(lambda: not session.window_shown(), "the window to close")
+        # Not killed by it: the game waits for its reader to take what is still queued.
+        self.assertTrue(session.running())
+
+        lines = reader.read().splitlines()
+        self.assertEqual(session.wait_for_exit(), CLOSED_WINDOW_STATUS, session.stderr.lines)
+        self.assertEqual(session.stderr.lines, [])
+        self.assertEqual([dump[0] for dump in find_dumps(lines)], expected_boards)
 
 
 if __name__ == "__main__":
