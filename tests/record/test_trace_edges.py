@@ -1,5 +1,6 @@
-"""The real chess-pgn at the edges of its input: traces of several megabytes, a line longer than
-any read it makes, and a game killed while it wrote its very first board dump."""
+"""The real chess-pgn at the edges of its input: traces of several megabytes, a line as long as a
+trace line may be and one byte longer, and a game killed while it wrote its very first board
+dump."""
 
 import os
 import subprocess
@@ -15,8 +16,8 @@ KNIGHT_MOVES = ["Nc3", "Nc6", "Nb1", "Nb8"]
 # About 4 kB of trace a round: some 6 MB in all.
 LONG_GAME_ROUNDS = 1500
 MEGABYTE = 1 << 20
-# A line the game never writes, so the record passes over it, whatever its length.
-NOISE_LINE_BYTES = 3 * MEGABYTE + 1
+# The longest line chess-pgn reads, without its line end; the game writes none near as long.
+LONGEST_LINE_BYTES = 4096
 DUMP_LINES = 27
 
 
@@ -40,12 +41,21 @@ class LongTraceTest(unittest.TestCase):
         self.assertEqual(len(games_of(out)), 1)
         self.assertEqual(moves_of(out), KNIGHT_MOVES * LONG_GAME_ROUNDS)
 
-    def test_a_line_longer_than_megabytes_between_the_dumps_is_passed_over(self):
+    def test_a_line_at_the_length_limit_is_passed_over_and_one_byte_longer_refused(self):
         first, both = replayed(KNIGHT_ROUND), replayed(KNIGHT_ROUND * 2)
-        trace = first + "x" * NOISE_LINE_BYTES + "\n" + both[len(first):]
-        status, out, errors = chess_pgn(trace)
-        self.assertEqual((status, errors), (0, ""))
-        self.assertEqual(moves_of(out), KNIGHT_MOVES * 2)
+        noise_line = len(first.splitlines()) + 1
+        # (extra bytes on the line, status, complaint, moves)
+        cases = [
+            (0, 0, "", KNIGHT_MOVES * 2),
+            (1, BAD_INPUT, f"chess-pgn: line {noise_line}: longer than {LONGEST_LINE_BYTES} "
+             "bytes, which no trace line is\n", KNIGHT_MOVES),
+        ]
+        for extra, expected_status, complaint, moves in cases:
+            with self.subTest(length=LONGEST_LINE_BYTES + extra):
+                line = "x" * (LONGEST_LINE_BYTES + extra) + "\n"
+                status, out, errors = chess_pgn(first + line + both[len(first):])
+                self.assertEqual((status, errors), (expected_status, complaint))
+                self.assertEqual(moves_of(out), moves)
 
 
 class FirstDumpCutShortTest(unittest.TestCase):
