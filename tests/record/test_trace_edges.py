@@ -4,6 +4,7 @@ dump."""
 
 import os
 import subprocess
+import tempfile
 import unittest
 
 from pgn_checks import games_of, moves_of
@@ -16,6 +17,7 @@ KNIGHT_MOVES = ["Nc3", "Nc6", "Nb1", "Nb8"]
 # About 4 kB of trace a round: some 6 MB in all.
 LONG_GAME_ROUNDS = 1500
 MEGABYTE = 1 << 20
+SHIFT_LINE = "x\n"
 # The longest line chess-pgn reads, without its line end; the game writes none near as long.
 LONGEST_LINE_BYTES = 4096
 DUMP_LINES = 27
@@ -26,20 +28,35 @@ def replayed(script):
                           text=True, timeout=TIMEOUT_SECONDS, check=True).stdout
 
 
-def chess_pgn(trace):
-    result = subprocess.run([os.environ["CHESS_PGN_PROGRAM"]], input=trace, capture_output=True,
-                            text=True, timeout=TIMEOUT_SECONDS)
+def chess_pgn(trace, from_file=False):
+    """(status, record, complaints) of chess-pgn given the trace through a pipe, or from a file,
+    whose reads, unlike a pipe's, fill as much as chess-pgn asks for."""
+    if not from_file:
+        result = subprocess.run([os.environ["CHESS_PGN_PROGRAM"]], input=trace,
+                                capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
+        return result.returncode, result.stdout, result.stderr
+    with tempfile.TemporaryFile("w+") as file:
+        file.write(trace)
+        file.seek(0)
+        result = subprocess.run([os.environ["CHESS_PGN_PROGRAM"]], stdin=file,
+                                capture_output=True, text=True, timeout=TIMEOUT_SECONDS)
     return result.returncode, result.stdout, result.stderr
 
 
 class LongTraceTest(unittest.TestCase):
     def test_a_trace_of_several_megabytes_gives_every_move(self):
-        trace = replayed(KNIGHT_ROUND * LONG_GAME_ROUNDS)
+        # A round's trace is 4096 bytes to the byte, so each block chess-pgn reads from a file
+        # would end on a line end; a short line the record passes over puts the ends mid-line,
+        # where the part line must be kept for the next block.
+        trace = SHIFT_LINE + replayed(KNIGHT_ROUND * LONG_GAME_ROUNDS)
         self.assertGreater(len(trace), 5 * MEGABYTE)
-        status, out, errors = chess_pgn(trace)
-        self.assertEqual((status, errors), (0, ""))
-        self.assertEqual(len(games_of(out)), 1)
-        self.assertEqual(moves_of(out), KNIGHT_MOVES * LONG_GAME_ROUNDS)
+        self.assertNotEqual(trace[MEGABYTE - 1], "\n")
+        for from_file in (False, True):
+            with self.subTest(from_file=from_file):
+                status, out, errors = chess_pgn(trace, from_file)
+                self.assertEqual((status, errors), (0, ""))
+                self.assertEqual(len(games_of(out)), 1)
+                self.assertEqual(moves_of(out), KNIGHT_MOVES * LONG_GAME_ROUNDS)
 
     def test_a_line_at_the_length_limit_is_passed_over_and_one_byte_longer_refused(self):
         first, both = replayed(KNIGHT_ROUND), replayed(KNIGHT_ROUND * 2)
