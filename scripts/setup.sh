@@ -24,6 +24,7 @@ clang-format
 clang
 libclang-rt-14-dev
 pgn-extract
+mandoc
 "
 
 missing=""

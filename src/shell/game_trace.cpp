@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "output/descriptor_writing.h"
@@ -21,6 +22,8 @@ constexpr std::size_t TRACE_MEMORY_BOUND = std::size_t{256} * 1024 * 1024;
 constexpr std::chrono::milliseconds TRACE_STALL_LIMIT = std::chrono::seconds(10);
 
 std::optional<output::queuedTrace> trace;
+// With the trace off the rules still write their lines, and this stream drops them.
+std::ostream discardedTrace(nullptr);
 std::optional<bool> traceWritten;
 
 // One whole line in one write, so that reports from two threads never interleave.
@@ -36,9 +39,13 @@ void finishAtExit() {
 
 }  // namespace
 
-void startGameTrace() {
+void startGameTrace(const gameOptions& options) {
   // A reader that went away shows as a failed write, which the writer reports; the game goes on.
   std::signal(SIGPIPE, SIG_IGN);
+  if (!options.trace) {
+    pieces::setTraceStream(&discardedTrace);
+    return;
+  }
   trace.emplace(STDOUT_FILENO, TRACE_MEMORY_BOUND, reportOnStandardError);
   pieces::setTraceStream(&trace->stream());
   std::atexit(finishAtExit);

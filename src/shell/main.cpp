@@ -5,6 +5,7 @@
 #include "platform/lifecycle.h"
 #include "shell/ending_signals.h"
 #include "shell/frame_loop.h"
+#include "shell/game_command_line.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
 #include "shell/live_input.h"
@@ -20,13 +21,15 @@ void endProgram() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   output::makeStandardDescriptorsSafe();
+  const std::variant<shell::gameOptions, int> options = shell::readGameOptions(argc, argv);
+  if (const int* status = std::get_if<int>(&options)) return *status;
   // A library may end the program with exit() (Xlib does on a lost window); the pieces must go
   // before the registry they unregister from, which static destruction does not promise.
   std::atexit(shell::releaseState);
   shell::catchEndingSignals();
-  shell::startGameTrace();
+  shell::startGameTrace(std::get<shell::gameOptions>(options));
   try {
     shell::startUp(shell::ASSETS_ROOT);
   } catch (const shell::startUpFailure& failure) {

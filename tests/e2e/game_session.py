@@ -76,10 +76,11 @@ class GameSession:
     """One run of the game on a private display. `display` is None to run it without one.
 
     The trace is collected from a pipe unless `stdout` names another file for it, in which case
-    `stdout` (the collector) is None.
+    `stdout` (the collector) is None. `arguments` follow the program on its command line.
     """
 
-    def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE):
+    def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE,
+                 arguments=()):
         self.display = VirtualDisplay() if with_display else None
         self.window_id = None
         self.origin = (0, 0)
@@ -93,8 +94,8 @@ class GameSession:
         self.start_time = time.monotonic()
         try:
             self._program = subprocess.Popen(
-                [program_path()], cwd=working_directory or repository_root(), env=environment,
-                stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
+                [program_path(), *arguments], cwd=working_directory or repository_root(),
+                env=environment, stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
                 text=True)
         except Exception:
             self._stop_display()
@@ -109,6 +110,10 @@ class GameSession:
         self.exit_time = time.monotonic()
 
     # --- the program -------------------------------------------------------------------------
+
+    @property
+    def pid(self):
+        return self._program.pid
 
     def running(self):
         return self._program.poll() is None

@@ -12,7 +12,8 @@ import unittest
 from unittest import mock
 
 import test_startup_failures as startup_failures
-from game_session import keep, program_path, repository_root
+from game_session import (OBSERVE_TIMEOUT_SECONDS, GameSession, keep, program_path,
+                          repository_root)
 from game_test_case import GAME_KEY, GameTestCase, shows_board
 from square_pictures import shows
 from starting_position import STARTING_POSITION
@@ -48,6 +49,7 @@ EXPECTED_ENTRY = {
 }
 DRAW_KEY = "d"
 FAILURE_STATUS = 1
+VERSION = os.environ["CHESS_VERSION"]
 
 
 def theme_icon(size):
@@ -164,6 +166,23 @@ class InstallTest(GameTestCase):
     def test_command_plays_from_an_empty_folder_and_ends_with_status_0(self):
         session = self.start_command(self.installed(LAUNCHER))
         play_title_board_and_draw(self, session, "installed")
+
+    def test_command_hands_the_game_its_options_and_the_folder_typed_in(self):
+        folder = self.empty_folder()
+        version = subprocess.run([self.installed(LAUNCHER), "--version"], cwd=folder,
+                                 capture_output=True, text=True, timeout=OBSERVE_TIMEOUT_SECONDS)
+        self.assertEqual((version.returncode, version.stdout, version.stderr),
+                         (0, f"chess {VERSION}\n", ""))
+        with mock.patch.dict(os.environ, CHESS_PROGRAM=self.installed(LAUNCHER)):
+            session = GameSession(folder, arguments=["--no-trace"])
+        self.addCleanup(session.close)
+        session.wait_for_window()
+        # The game has replaced the launcher, and a relative record file is taken from here.
+        with open(f"/proc/{session.pid}/environ", "rb") as environment:
+            variables = environment.read().split(b"\0")
+        self.assertIn(f"CHESS_CALLER_DIRECTORY={folder}".encode(), variables)
+        self.close_and_expect_success(session)
+        self.assertEqual(session.stdout.lines, [])
 
     def test_command_passes_the_error_line_and_status_1_through(self):
         os.remove(self.installed(INSTALLED_ICON))

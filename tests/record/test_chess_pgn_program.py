@@ -108,12 +108,13 @@ class ChessPgnProgramTest(unittest.TestCase):
         self.assertNotEqual(with_castling, out)
         self.assertEqual(games_of(read_back(with_castling)[0]), [])
 
-    def test_a_wrong_command_line_is_refused_with_one_line(self):
-        for arguments in (["one.trace", "two.trace"], [os.path.join(self.folder.name, "none")]):
-            with self.subTest(arguments=arguments):
-                status, out, errors = chess_pgn(*arguments)
+    def test_a_trace_that_cannot_be_read_is_refused_with_one_line(self):
+        for unreadable in (os.path.join(self.folder.name, "none"), self.folder.name):
+            with self.subTest(unreadable=unreadable):
+                status, out, errors = chess_pgn(unreadable)
                 self.assertEqual((status, out), (BAD_INPUT, ""))
                 self.assert_one_complaint(errors)
+                self.assertIn(f"cannot read {unreadable}: ", errors)
 
 
 if __name__ == "__main__":
