@@ -5,10 +5,9 @@ import os
 import shlex
 
 import installed_files
-from board_geometry import is_pure_red
 from game_test_case import DRAW_KEY, GAME_KEY, shows_board
 from test_game_endings import shows_banner
-from test_text_fits import TITLE_LINES, ink_at_the_sides, lines_of
+from test_text_fits import assert_title_fits
 from test_title_screen import shows_title
 
 
@@ -30,9 +29,7 @@ def play_from_the_menu(test, session, share, capture_prefix):
     session.wait_for_window()
     installed_files.check_window_class(test, session, share)
     session.wait_for_frame(shows_title, "the title texts")
-    title = session.capture(save_as=f"{capture_prefix}_title")
-    test.assertEqual(ink_at_the_sides(title, is_pure_red), 0, "a title line is cut off")
-    test.assertEqual(len(lines_of(title, is_pure_red)), TITLE_LINES, lines_of(title, is_pure_red))
+    assert_title_fits(test, session.capture(save_as=f"{capture_prefix}_title"))
     session.focus_window()
     test.press_until(session, GAME_KEY, shows_board, "the board")
     test.drop_the_kings_pawn(session)

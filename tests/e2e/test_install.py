@@ -12,11 +12,13 @@ from unittest import mock
 import installed_files
 import menu_start
 import test_startup_failures as startup_failures
-from game_session import OBSERVE_TIMEOUT_SECONDS, GameSession, program_path, repository_root
+from game_session import (OBSERVE_TIMEOUT_SECONDS, GameSession, keep, program_path,
+                          repository_root)
 from game_test_case import DRAW_KEY, GAME_KEY, GameTestCase, shows_board
 from square_pictures import shows
 from starting_position import STARTING_POSITION
 from test_game_endings import shows_banner
+from test_text_fits import assert_title_fits
 from test_title_screen import shows_title
 
 INSTALL_TIMEOUT_SECONDS = 120
@@ -56,18 +58,19 @@ def files_under(folder):
 
 
 def play_title_board_and_draw(test, session, capture_prefix):
-    """Title screen, G, the starting position, D: the game ends with status 0 and no error."""
+    """Title screen, whose lines fit the window, G, the starting position, D: the game ends with
+    status 0 and no error. The title fits only in the face the game finds installed beside it."""
     session.wait_for_window()
     session.wait_for_frame(shows_title, "the title texts")
-    session.capture(save_as=f"{capture_prefix}_title_screen")
+    assert_title_fits(test, session.capture(save_as=f"{capture_prefix}_title_screen"))
     session.focus_window()
     frame = test.press_until(session, GAME_KEY, shows_board, "the board")
     session.capture(save_as=f"{capture_prefix}_board")
     for row, codes in enumerate(STARTING_POSITION):
         for column, code in enumerate(codes):
             test.assertTrue(shows(frame, code, column, row), (code, column, row))
-    test.press_until(session, DRAW_KEY, shows_banner, "the Draw banner")
-    session.capture(save_as=f"{capture_prefix}_draw_banner")
+    keep(test.press_until(session, DRAW_KEY, shows_banner, "the Draw banner"),
+         f"{capture_prefix}_draw_banner")
     test.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
     test.assertEqual(session.stderr.lines, [])
 
@@ -77,7 +80,7 @@ class InstallTest(GameTestCase):
     assert_failed_start = startup_failures.StartupFailureTest.assert_failed_start
 
     def setUp(self):
-        self.prefix = tempfile.mkdtemp(prefix="chess-prefix-")
+        self.prefix = tempfile.mkdtemp(prefix="chess prefix ")
         self.addCleanup(shutil.rmtree, self.prefix)
         build = build_directory()
         result = subprocess.run([cmake_of(build), "--install", build, "--prefix", self.prefix],
@@ -88,7 +91,7 @@ class InstallTest(GameTestCase):
         return os.path.join(self.prefix, relative)
 
     def empty_folder(self):
-        folder = tempfile.mkdtemp(prefix="chess-elsewhere-")
+        folder = tempfile.mkdtemp(prefix="chess elsewhere ")
         self.addCleanup(shutil.rmtree, folder)
         return folder
 
