@@ -18,6 +18,8 @@ python3
 xvfb
 xdotool
 desktop-file-utils
+appstream
+librsvg2-bin
 x11-utils
 imagemagick
 clang-format

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Installs what is missing, then builds and runs every test in a plain build (build/), in a
+# Installs what is missing, checks that every kept mutant still applies to the tree, then builds and runs every test in a plain build (build/), in a
 # sanitizer build (build-asan/), the trace writer's tests in a thread sanitizer build
 # (build-tsan/) and in a fuzz build (build-fuzz/), and last builds the Debian package and tests
 # it in a throw-away root; exits non-zero if any build or test fails.
@@ -12,6 +12,15 @@ scripts/setup.sh || exit 1
 
 jobs=$(nproc)
 failed=0
+
+# Cheap, so first: a patch that no longer applies would make scripts/mutants.sh fail later.
+echo "== mutants apply"
+if tests/mutants/patches_apply.sh "$root"; then
+  echo "== mutants apply: passed"
+else
+  echo "== mutants apply: FAILED"
+  failed=1
+fi
 
 # Builds into $1 with the remaining cmake options, then runs all its tests.
 build_and_test() {

@@ -127,6 +127,10 @@ class GameSession:
     def running(self):
         return self._program.poll() is None
 
+    @property
+    def pid(self):
+        return self._program.pid
+
     def wait_for_exit(self, timeout=OBSERVE_TIMEOUT_SECONDS):
         """Returns the exit status once the program has ended and both pipes are drained."""
         status = self._program.wait(timeout)
@@ -201,7 +205,7 @@ class GameSession:
         """The window's current picture; kept as captures/<save_as>.png when named."""
         frame = window_capture.capture(self.display.name, self.window_id)
         if save_as:
-            frame.save_png(os.path.join(captures_directory(), f"{save_as}.png"))
+            keep(frame, save_as)
         return frame
 
     def wait_for_frame(self, predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
@@ -319,6 +323,12 @@ class GameSession:
         if check and result.returncode != 0:
             raise RuntimeError(f"{arguments[0]} failed: {result.stderr.strip()}")
         return result.stdout
+
+
+def keep(frame, name):
+    """Keeps a frame as captures/<name>.png, for a person to look at. A frame already seen is
+    kept rather than a new capture where the window is about to close, as after a banner."""
+    frame.save_png(os.path.join(captures_directory(), f"{name}.png"))
 
 
 def dragged_corner(pointer):

@@ -1,11 +1,9 @@
 """A reader that reads nothing while the game is played, and everything once its window closed."""
 
-import os
 import signal
 import sys
 import time
 import unittest
-from unittest import mock
 
 from board_dump import find_dumps
 from trace_output_case import LATEST_CLOSE_SECONDS, KNIGHT_ROUND, Position, TraceOutputCase
@@ -19,16 +17,10 @@ SMALL_PIPE_BYTES = 4096
 # 128 and the signal's number: a script can tell a hang-up from a game the players ended.
 HANG_UP_STATUS = 129
 
+
 class StalledReaderTest(TraceOutputCase):
     def setUp(self):
-        # The sanitizer build keeps SDL's video, and so the window, up to the exit, so that the
-        # leak check finds SDL's own blocks still reachable. This test needs the window to close
-        # before the game ends, so it lets SDL shut video down and leaves leaks to the others.
-        if "SDL12COMPAT_NO_QUIT_VIDEO" in os.environ:
-            patcher = mock.patch.dict(os.environ, {"ASAN_OPTIONS": "detect_leaks=0"})
-            patcher.start()
-            self.addCleanup(patcher.stop)
-            del os.environ["SDL12COMPAT_NO_QUIT_VIDEO"]
+        self.let_the_window_close_before_the_exit()
 
     def test_a_reader_that_reads_nothing_until_the_window_has_closed(self):
         session, reader = self.start_board_with_idle_reader()

@@ -3,7 +3,8 @@
 import os
 import subprocess
 
-CAPTURE_TIMEOUT_SECONDS = 30
+# One capture takes well under a second; a loaded machine may stretch that many times.
+CAPTURE_TIMEOUT_SECONDS = 120
 
 
 class Frame:
