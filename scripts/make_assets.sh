@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Renders the piece images and the window icon into assets/, and the menu's larger icons into
-# packaging/icons/, from the filled chess glyphs of DejaVu Sans.
+# Renders the piece images and the window icon into assets/, and the menu's other icons, in PNG and
+# in SVG, into packaging/icons/, from the filled chess glyphs of DejaVu Sans.
 # Usage: scripts/make_assets.sh [--sheet FILE]   (--sheet also writes a preview of every piece on
 # a white and on a black square). Re-running gives the same files.
 set -euo pipefail
@@ -9,7 +9,7 @@ REPO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 readonly REPO_ROOT
 readonly PIECES_DIR="$REPO_ROOT/assets/pieces"
 readonly ICON_FILE="$REPO_ROOT/assets/icon.png"
-readonly LARGE_ICONS_DIR="$REPO_ROOT/packaging/icons"
+readonly MENU_ICONS_DIR="$REPO_ROOT/packaging/icons"
 readonly FONT_FAMILY="DejaVu Sans"
 readonly FONT_STYLE="Book"
 
@@ -17,8 +17,12 @@ readonly CELL_SIZE=75
 readonly PIECE_HEIGHT=60 # glyph height in pixels; the outline adds to it
 readonly ICON_SIZE=64
 readonly ICON_HEIGHT=52
-# The menu's larger icons: the window icon drawn at these multiples of its size.
-readonly LARGE_ICON_SCALES=(2 4)
+# The menu's other icons as size:glyph height:edge width in pixels:inside. From 128 up they are
+# the window icon scaled; below 64 the glyph fills more of the square and the edge is relatively
+# wider, so that the knight's silhouette still shows on a dark panel as on a light one. At 16
+# pixels the glyph's inner lines would only blur into grey, so that icon is the solid silhouette.
+readonly MENU_ICONS=(16:14:1:solid 22:19:1:lines 24:20:1:lines 32:26:1:lines 48:40:2:lines
+  128:104:4:lines 256:208:8:lines)
 readonly OUTLINE_WIDTH=2 # pixels of edge colour around every piece
 # Drawn this many times larger and scaled down, so the hard-edged masks become smooth edges.
 readonly SUPERSAMPLE=8
@@ -42,12 +46,16 @@ as_root() {
   if [[ $EUID -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
 
-# Installs ImageMagick, fontconfig's tools and the DejaVu fonts when any of them is missing.
+# Debian's own python3, which finds the fontTools of python3-fonttools.
+readonly DEBIAN_PYTHON=/usr/bin/python3
+
+# Installs ImageMagick, fontconfig's tools, the DejaVu fonts and fontTools when any is missing.
 ensure_tools() {
   local missing=()
   convert -version 2>/dev/null | grep ImageMagick >/dev/null || missing+=(imagemagick)
   command -v fc-list >/dev/null || missing+=(fontconfig)
   dpkg -s fonts-dejavu-core >/dev/null 2>&1 || missing+=(fonts-dejavu-core)
+  dpkg -s python3-fonttools >/dev/null 2>&1 || missing+=(python3-fonttools)
   if ((${#missing[@]})); then
     as_root apt-get update
     as_root apt-get install -y --no-install-recommends "${missing[@]}"
@@ -86,19 +94,25 @@ outline_mask() {
 
 # Writes to $6 an RGBA PNG of $3 x $3 pixels: glyph $2 of font $1, $4 pixels high, in body colour
 # $7 edged with colour $8, which also shows through the glyph's holes. $5 is a scratch folder.
-# $9, if given, is the edge's width in pixels instead of OUTLINE_WIDTH.
+# $9, if given, is the edge's width in pixels instead of OUTLINE_WIDTH; ${10}, if "solid", fills
+# the holes with the body colour too.
 render_piece() {
   local font=$1 glyph=$2 size=$3 height=$4 work=$5 out=$6 body=$7 edge=$8
-  local outline=${9:-$OUTLINE_WIDTH}
+  local outline=${9:-$OUTLINE_WIDTH} inside=${10:-lines}
   local canvas=$((size * SUPERSAMPLE))
   local points
   points="$(awk -v h="$((height * SUPERSAMPLE))" -v r="$INK_PER_POINT" 'BEGIN { printf "%d", h / r }')"
   ink_mask "$font" "$glyph" "$canvas" "$work/ink.png" "$points"
   outline_mask "$work/ink.png" "$work/edge.png" "$((outline * SUPERSAMPLE))"
+  local body_mask=$work/ink.png
+  if [[ $inside == solid ]]; then
+    body_mask=$work/solid.png
+    outline_mask "$work/ink.png" "$body_mask" 0
+  fi
   convert \
     \( -size "${canvas}x${canvas}" "xc:$edge" "$work/edge.png" -alpha off \
     -compose CopyOpacity -composite \) \
-    \( -size "${canvas}x${canvas}" "xc:$body" "$work/ink.png" -alpha off \
+    \( -size "${canvas}x${canvas}" "xc:$body" "$body_mask" -alpha off \
     -compose CopyOpacity -composite \) \
     -compose Over -composite -filter Box -resize "${size}x${size}" \
     -strip -define png:exclude-chunks=date,time "PNG32:$out"
@@ -144,13 +158,16 @@ main() {
   render_side "$font" "$WORK_DIR" black_pieces "$BLACK_BODY" "$BLACK_EDGE"
   render_piece "$font" "${GLYPHS[$ICON_PIECE]}" "$ICON_SIZE" "$ICON_HEIGHT" "$WORK_DIR" \
     "$ICON_FILE" "$BLACK_BODY" "$BLACK_EDGE"
-  mkdir -p "$LARGE_ICONS_DIR"
-  local scale size
-  for scale in "${LARGE_ICON_SCALES[@]}"; do
-    size=$((ICON_SIZE * scale))
-    render_piece "$font" "${GLYPHS[$ICON_PIECE]}" "$size" "$((ICON_HEIGHT * scale))" "$WORK_DIR" \
-      "$LARGE_ICONS_DIR/chess-$size.png" "$BLACK_BODY" "$BLACK_EDGE" "$((OUTLINE_WIDTH * scale))"
+  mkdir -p "$MENU_ICONS_DIR"
+  local icon size height edge inside
+  for icon in "${MENU_ICONS[@]}"; do
+    IFS=: read -r size height edge inside <<<"$icon"
+    render_piece "$font" "${GLYPHS[$ICON_PIECE]}" "$size" "$height" "$WORK_DIR" \
+      "$MENU_ICONS_DIR/chess-$size.png" "$BLACK_BODY" "$BLACK_EDGE" "$edge" "$inside"
   done
+  # The scalable icon is the window icon's drawing, from the glyph's own outline.
+  "$DEBIAN_PYTHON" "$REPO_ROOT/scripts/glyph_icon_svg.py" "$font" "${GLYPHS[$ICON_PIECE]}" "$ICON_SIZE" \
+    "$ICON_HEIGHT" "$OUTLINE_WIDTH" "$BLACK_BODY" "$BLACK_EDGE" "$MENU_ICONS_DIR/chess.svg"
   if [[ -n $sheet ]]; then write_sheet "$sheet" "$WORK_DIR"; fi
 }
 

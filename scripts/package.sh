@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the Debian package of the game: installs what the build needs, runs dpkg-buildpackage,
-# which leaves chess_<version>_<arch>.deb beside the source folder, and checks that package with
-# lintian (no errors, no warnings) and its AppStream metadata with appstreamcli.
+# Builds the Debian package of the game as an upload: installs what the build needs, runs
+# dpkg-buildpackage for the source and the binary package, which leaves them and their .changes
+# beside the source folder, lints the whole upload with lintian (every tag shown, errors and
+# warnings failing) and checks the AppStream metadata with appstreamcli.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,20 +18,39 @@ $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-r
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q ./
 
 # On every core: the package builds only the programs, so it is quick, but not in one job.
-dpkg-buildpackage -us -uc -b -Jauto
+dpkg-buildpackage -us -uc -Jauto
 
 version=$(dpkg-parsechangelog -S Version)
 architecture=$(dpkg-architecture -q DEB_HOST_ARCH)
-package="$root/../chess_${version}_${architecture}.deb"
-package=$(cd "$(dirname "$package")" && pwd)/$(basename "$package")
+built=$(cd "$root/.." && pwd)
+package="$built/chess_${version}_${architecture}.deb"
+changes="$built/chess_${version}_${architecture}.changes"
 
 echo "package: lintian"
-lintian --fail-on error,warning --info "$package"
+lintian --display-info --display-experimental --pedantic --fail-on error,warning "$changes"
 
-echo "package: appstreamcli"
 unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$package" "$unpacked"
-appstreamcli validate --no-net --explain "$unpacked"/usr/share/metainfo/*.metainfo.xml
 
-echo "package: built $package"
+# debian/chess.lintian-overrides silences hardening-no-fortify-functions on the three programs
+# because of the functions of lintian's list each one calls, named here; that must stay so.
+echo "package: the programs' unfortified calls"
+grep -v '^#' /usr/share/lintian/data/binaries/hardened-functions | grep . >"$unpacked/hardened"
+for expected in "usr/libexec/chess/chess:poll" "usr/games/chess-replay:poll read" \
+  "usr/games/chess-pgn:poll read"; do
+  program=${expected%%:*}
+  allowed=${expected#*:}
+  unfortified=$(nm -D --undefined-only "$unpacked/$program" |
+    awk '{ sub(/@.*/, "", $2); print $2 }' | grep -Fx -f "$unpacked/hardened" | LC_ALL=C sort |
+    tr '\n' ' ' | sed 's/ $//')
+  if [ "$unfortified" != "$allowed" ]; then
+    echo "package: $program calls these unfortified: $unfortified; the override allows $allowed" >&2
+    exit 1
+  fi
+done
+
+echo "package: appstreamcli"
+appstreamcli validate --pedantic --no-net --explain "$unpacked"/usr/share/metainfo/*.metainfo.xml
+
+echo "package: built $package and the source package, listed in $changes"

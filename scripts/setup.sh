@@ -19,12 +19,15 @@ python3-xlib
 xvfb
 xdotool
 desktop-file-utils
+appstream
+librsvg2-bin
 x11-utils
 imagemagick
 clang-format
 clang
 libclang-rt-14-dev
 pgn-extract
+tmux
 mandoc
 "
 

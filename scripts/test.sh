@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs what is missing, then builds and runs every test in a plain build (build/), in a
-# sanitizer build (build-asan/), the trace writer's tests in a thread sanitizer build
+# Installs what is missing, checks that every kept mutant still applies to the tree, then builds
+# and runs every test in a plain build (build/), in a sanitizer build (build-asan/), the trace writer's tests in a thread sanitizer build
 # (build-tsan/) and in a fuzz build (build-fuzz/), and builds the Debian package and tests it in
 # a throw-away root; exits non-zero if any build or test fails. Ends with each stage's time and
 # the slowest tests.
@@ -63,6 +63,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo -v || exit 1
 fi
 
+# Cheap, so first: a patch that no longer applies would make scripts/mutants.sh fail later.
+stage mutants-apply tests/mutants/patches_apply.sh "$root"
+
 # Libraries that keep caches until exit would otherwise fail every test that touches them. The
 # tests that reach fontconfig also unwind slowly on every allocation, so that its frames can be
 # named; they set that themselves, since it slows the allocation-heavy random play many times.
@@ -98,7 +101,7 @@ wait "$plain" "$sanitizer" "$package"
 
 echo "== stage times"
 failed=0
-for name in packages build build-tsan build-asan build-fuzz package; do
+for name in packages mutants-apply build build-tsan build-asan build-fuzz package; do
   if [ -f "$logs/$name.result" ]; then
     cat "$logs/$name.result"
     grep -q 'passed$' "$logs/$name.result" || failed=1

@@ -103,35 +103,46 @@ bool expected(int offset, std::string_view text, dumpFound& dump) {
 
 }  // namespace
 
-dumpFound boardDumps::next() {
-  std::optional<long> emptyLine;
-  while (const std::optional<traceLine> line = lines_.next()) {
-    if (line->text.empty()) {
-      emptyLine = line->number;
-      continue;
+std::optional<dumpFound> dumpReader::take(std::string_view text, long number, bool ended) {
+  if (open_) {
+    if (!expected(offset_, text, *open_)) {
+      // A line that stops short of its newline is where a killed game stopped writing.
+      const auto broken = ended ? dumpFound::kind::malformed : dumpFound::kind::incomplete;
+      const long start = open_->startLine;
+      open_.reset();
+      return dumpFound{broken, {}, start};
     }
-    dumpFound found{dumpFound::kind::complete, {}, emptyLine.value_or(0)};
-    if (emptyLine && boardRow(line->text, found.board[0])) return readRest(found);
-    if (emptyLine && !line->ended) return {dumpFound::kind::incomplete, {}, *emptyLine};
-    emptyLine.reset();
+    if (++offset_ < DUMP_LINES) return std::nullopt;
+    std::optional<dumpFound> whole = std::move(open_);
+    open_.reset();
+    return whole;
   }
-  // Nothing but a dump writes an empty line, so one at the very end is a dump cut short.
-  if (emptyLine) return {dumpFound::kind::incomplete, {}, *emptyLine};
-  return {};
+  if (text.empty()) {
+    emptyLine_ = number;
+    return std::nullopt;
+  }
+  const std::optional<long> before = emptyLine_;
+  emptyLine_.reset();
+  if (!before) return std::nullopt;
+  dumpFound found{dumpFound::kind::complete, {}, *before};
+  if (boardRow(text, found.board[0])) {
+    open_ = found;
+    offset_ = 2;
+    return std::nullopt;
+  }
+  if (!ended) return dumpFound{dumpFound::kind::incomplete, {}, *before};
+  return std::nullopt;
 }
 
-// The rest of a dump whose empty line and first board row have been read.
-dumpFound boardDumps::readRest(dumpFound found) {
-  for (int offset = 2; offset < DUMP_LINES; ++offset) {
-    const std::optional<traceLine> line = lines_.next();
-    if (!line) return {dumpFound::kind::incomplete, {}, found.startLine};
-    if (!expected(offset, line->text, found)) {
-      // A line that stops short of its newline is where a killed game stopped writing.
-      const auto broken = line->ended ? dumpFound::kind::malformed : dumpFound::kind::incomplete;
-      return {broken, {}, found.startLine};
-    }
-  }
-  return found;
+std::optional<dumpFound> dumpReader::end() {
+  std::optional<long> start;
+  if (open_) start = open_->startLine;
+  // Nothing but a dump writes an empty line, so one at the very end is a dump cut short.
+  if (emptyLine_) start = *emptyLine_;
+  open_.reset();
+  emptyLine_.reset();
+  if (!start) return std::nullopt;
+  return dumpFound{dumpFound::kind::incomplete, {}, *start};
 }
 
 }  // namespace record

@@ -1,10 +1,10 @@
 // Finding the board dumps among the other lines of a trace.
 #pragma once
 
-#include <istream>
+#include <optional>
+#include <string_view>
 
 #include "standard/board.h"
-#include "trace_lines.h"
 
 namespace record {
 
@@ -24,17 +24,19 @@ struct dumpFound {
   long startLine = 0;  // the dump's empty first line
 };
 
-class boardDumps {
+// Dumps found in lines handed over one at a time, as a trace arrives.
+class dumpReader {
  public:
-  explicit boardDumps(std::istream& trace) : lines_(trace) {}
-
-  // The next dump; `none` at the end of the input.
-  dumpFound next();
+  // Takes the next line, without its line end; `ended` is false for a last line that stops
+  // short of its newline. Gives a dump when this line ends one, whole or broken.
+  std::optional<dumpFound> take(std::string_view text, long number, bool ended);
+  // The input has ended: gives the incomplete dump if one was begun.
+  std::optional<dumpFound> end();
 
  private:
-  dumpFound readRest(dumpFound found);
-
-  traceLines lines_;
+  std::optional<long> emptyLine_;  // the last line, if it was empty and no dump is open
+  std::optional<dumpFound> open_;  // a dump whose first board row has been read
+  int offset_ = 0;                 // of the next line, from the open dump's empty first line
 };
 
 }  // namespace record

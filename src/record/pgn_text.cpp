@@ -10,7 +10,6 @@ namespace {
 // The export format keeps lines shorter than 80 columns.
 constexpr std::size_t LINE_WIDTH = 79;
 constexpr const char* UNKNOWN = "?";
-constexpr const char* UNKNOWN_DATE = "????.??.??";
 
 // Words joined by blanks, a new line started wherever the next word would pass the width.
 class wrappedText {
@@ -30,18 +29,23 @@ class wrappedText {
   std::string line_;
 };
 
-// The Seven Tag Roster in its order; nothing but the result is known from a trace.
+std::string tagLine(const std::string& name, const std::string& value) {
+  return "[" + name + " \"" + value + "\"]\n";
+}
+
+// The Seven Tag Roster in its order, then the tags only a live game knows; a trace tells the
+// result alone.
 std::string tags(const gameRecord& game) {
   const std::array<std::pair<const char*, std::string>, 7> roster{{{"Event", UNKNOWN},
                                                                    {"Site", UNKNOWN},
-                                                                   {"Date", UNKNOWN_DATE},
+                                                                   {"Date", game.date},
                                                                    {"Round", UNKNOWN},
                                                                    {"White", UNKNOWN},
                                                                    {"Black", UNKNOWN},
                                                                    {"Result", game.result}}};
   std::string text;
-  for (const auto& [name, value] : roster)
-    text += "[" + std::string(name) + " \"" + value + "\"]\n";
+  for (const auto& [name, value] : roster) text += tagLine(name, value);
+  for (const pgnTag& tag : game.moreTags) text += tagLine(tag.name, tag.value);
   return text;
 }
 

@@ -1,13 +1,19 @@
-// The terminal hanging up ends the game as a closed window does. SDL already turns SIGINT and
-// SIGTERM into close requests; SIGQUIT keeps its default, a core dump, since that is its use.
+// The signals that end the game as a closed window does: an interrupt, a termination, the
+// terminal hanging up.
 #pragma once
 
 namespace shell {
 
-// From here on SIGHUP no longer ends the program at once; the frame loop sees it through
-// endingSignal(). Installed before SDL starts.
+// From here on SIGINT, SIGTERM and SIGHUP no longer end the program at once, unless ignored;
+// the frame loop sees them through endingSignal(). Installed before SDL starts, which then
+// leaves them be.
 void catchEndingSignals();
-// The signal that came, or 0.
+// From here on they do what they did before, so that a second Ctrl-C while the game waits
+// for a slow reader of its trace ends it.
+void restoreEndingSignals();
+// The first such signal that came, or 0.
 int endingSignal();
+// The exit status that tells a script the game ended by the signal: 128 and its number.
+int statusForSignal(int signal);
 
 }  // namespace shell

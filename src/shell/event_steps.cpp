@@ -12,6 +12,7 @@ using pieces::abstractPiece;
 
 void endWithBanner(const char* text, gameInput& input) {
   input.showBanner(text);
+  endingBanner = text;
   run = false;
 }
 

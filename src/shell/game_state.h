@@ -57,6 +57,8 @@ inline std::unique_ptr<pieces::bishop> wbishop2;
 inline std::unique_ptr<pieces::king> wking;
 
 inline bool mainRun = false;
+// The banner the players ended the game with; null while they have not.
+inline const char* endingBanner = nullptr;
 inline platform::point mouseLocation;
 
 // Destroys the pieces and images and resets the rules' shared state, so nothing outlives the

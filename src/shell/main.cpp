@@ -6,6 +6,7 @@
 #include "shell/ending_signals.h"
 #include "shell/frame_loop.h"
 #include "shell/game_command_line.h"
+#include "shell/game_keeping.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
 #include "shell/live_input.h"
@@ -29,18 +30,27 @@ int main(int argc, char** argv) {
   // before the registry they unregister from, which static destruction does not promise.
   std::atexit(shell::releaseState);
   shell::catchEndingSignals();
-  shell::startGameTrace(std::get<shell::gameOptions>(options));
+  const shell::gameOptions& chosen = std::get<shell::gameOptions>(options);
+  shell::startGameTrace(chosen);
+  shell::startKeepingGames(chosen);
   try {
     shell::startUp(shell::ASSETS_ROOT);
   } catch (const shell::startUpFailure& failure) {
     std::cerr << failure.what() << '\n';
     endProgram();
+    shell::finishKeepingGames(collection::gameEnding::leftUnfinished);
     shell::finishGameTrace();
     return EXIT_FAILURE;
   }
   shell::liveInput input;
   shell::mainLoop(input);
-  // The window closes first; only then does the game wait for a slow reader to take the rest.
+  const collection::gameEnding ending = shell::howTheGameEnded();
+  // The window closes first; only then is the record written and the rest of the trace handed
+  // to a slow reader.
   endProgram();
-  return shell::finishGameTrace() ? EXIT_SUCCESS : EXIT_FAILURE;
+  const bool kept = shell::finishKeepingGames(ending);
+  shell::restoreEndingSignals();
+  const bool traced = shell::finishGameTrace();
+  if (const int signal = shell::endingSignal(); signal != 0) return shell::statusForSignal(signal);
+  return kept && traced ? EXIT_SUCCESS : EXIT_FAILURE;
 }

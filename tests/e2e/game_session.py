@@ -4,6 +4,7 @@ import math
 import os
 import re
 import subprocess
+import tempfile
 import threading
 import time
 
@@ -78,10 +79,17 @@ class GameSession:
 
     The trace is collected from a pipe unless `stdout` names another file for it, in which case
     `stdout` (the collector) is None. `arguments` follow the program on its command line.
+
+    The game keeps its games under `data_home`, a private folder of its own unless one is named,
+    so that no test writes into the user's collection.
     """
 
     def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE,
-                 arguments=()):
+                 data_home=None, arguments=()):
+        if data_home is None:
+            self._data_home_folder = tempfile.TemporaryDirectory(prefix="chess-data-")
+            data_home = self._data_home_folder.name
+        self.data_home = data_home
         self.display = VirtualDisplay() if with_display else None
         self._connection = None
         self.window_id = None
@@ -91,6 +99,7 @@ class GameSession:
                        if key not in FOREIGN_DISPLAY_VARIABLES}
         # Only the X11 driver, so a missing display cannot fall back to another video system.
         environment["SDL_VIDEODRIVER"] = "x11"
+        environment["XDG_DATA_HOME"] = data_home
         if self.display:
             environment["DISPLAY"] = self.display.name
         self.start_time = time.monotonic()
@@ -119,6 +128,10 @@ class GameSession:
 
     def running(self):
         return self._program.poll() is None
+
+    @property
+    def pid(self):
+        return self._program.pid
 
     def wait_for_exit(self, timeout=OBSERVE_TIMEOUT_SECONDS):
         """Returns the exit status once the program has ended and both pipes are drained."""
@@ -199,7 +212,7 @@ class GameSession:
             self._connection = x11_client.Connection(self.display.name)
         frame = window_capture.capture(self._connection, self.window_id)
         if save_as:
-            frame.save_png(os.path.join(captures_directory(), f"{save_as}.png"))
+            keep(frame, save_as)
         return frame
 
     def wait_for_frame(self, predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
@@ -327,6 +340,12 @@ class GameSession:
         if check and result.returncode != 0:
             raise RuntimeError(f"{arguments[0]} failed: {result.stderr.strip()}")
         return result.stdout
+
+
+def keep(frame, name):
+    """Keeps a frame as captures/<name>.png, for a person to look at. A frame already seen is
+    kept rather than a new capture where the window is about to close, as after a banner."""
+    frame.save_png(os.path.join(captures_directory(), f"{name}.png"))
 
 
 def dragged_corner(pointer):

@@ -5,6 +5,7 @@ import time
 import unittest
 
 from board_geometry import WINDOW_CENTRE, is_reddish
+from game_session import keep
 from game_test_case import GameTestCase
 
 BANNERS = {"d": "Draw", "c": "Checkmate"}
@@ -29,7 +30,7 @@ class GameEndingTest(GameTestCase):
                 session = self.start_board()
                 pressed = time.monotonic()
                 frame = self.press_until(session, key, shows_banner, f"the {text} banner")
-                session.capture(save_as=f"banner_{text.lower()}")
+                keep(frame, f"banner_{text.lower()}")
                 left, top, right, bottom = frame.bounds(is_reddish)
                 self.assertAlmostEqual((left + right) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
                 self.assertAlmostEqual((top + bottom) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)

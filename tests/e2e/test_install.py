@@ -1,22 +1,24 @@
 """The installed game under a fresh prefix: its files, a valid menu entry, and the command on the
 path, which starts the game from any folder and passes its output and exit status through."""
 
-import configparser
 import filecmp
 import os
-import shlex
 import shutil
 import subprocess
 import tempfile
 import unittest
 from unittest import mock
 
+import installed_files
+import menu_start
 import test_startup_failures as startup_failures
-from game_session import OBSERVE_TIMEOUT_SECONDS, GameSession, program_path, repository_root
-from game_test_case import GAME_KEY, GameTestCase, shows_board
+from game_session import (OBSERVE_TIMEOUT_SECONDS, GameSession, keep, program_path,
+                          repository_root)
+from game_test_case import DRAW_KEY, GAME_KEY, GameTestCase, shows_board
 from square_pictures import shows
 from starting_position import STARTING_POSITION
 from test_game_endings import shows_banner
+from test_text_fits import assert_title_fits
 from test_title_screen import shows_title
 
 INSTALL_TIMEOUT_SECONDS = 120
@@ -27,27 +29,12 @@ GAME = os.path.join("libexec", "chess", "chess")
 DATA_FOLDER = os.path.join("share", "chess")
 INSTALLED_ASSETS = os.path.join(DATA_FOLDER, "assets")
 INSTALLED_ICON = os.path.join(INSTALLED_ASSETS, "icon.png")
-MENU_ENTRY = os.path.join("share", "applications", "chess.desktop")
-METAINFO = os.path.join("share", "metainfo", "org.example.chess.metainfo.xml")
 MANUAL_PAGES = [os.path.join("share", "man", "man6", name)
                 for name in ("chess.6", "chess-replay.6", "chess-pgn.6")]
-THEME_ICON_SIZES = (64, 128, 256)
 # Notes for whoever renders the pictures; the game does not read them.
 ASSETS_NOT_INSTALLED = ["README.md"]
-ENTRY_GROUP = "Desktop Entry"
-EXPECTED_ENTRY = {
-    "Type": "Application",
-    "Name": "Chess",
-    "Icon": "chess",
-    "Categories": "Game;BoardGame;",
-}
-DRAW_KEY = "d"
 FAILURE_STATUS = 1
 VERSION = os.environ["CHESS_VERSION"]
-
-
-def theme_icon(size):
-    return os.path.join("share", "icons", "hicolor", f"{size}x{size}", "apps", "chess.png")
 
 
 def build_directory():
@@ -70,31 +57,20 @@ def files_under(folder):
                   for parent, _, names in os.walk(folder) for name in names)
 
 
-def read_menu_entry(path):
-    entry = configparser.ConfigParser(interpolation=None)
-    entry.optionxform = str  # keys of a menu entry are case-sensitive
-    entry.read(path)
-    return entry[ENTRY_GROUP]
-
-
-def image_size(path):
-    return subprocess.run(["identify", "-format", "%w %h", path], capture_output=True,
-                          text=True, check=True).stdout
-
-
 def play_title_board_and_draw(test, session, capture_prefix):
-    """Title screen, G, the starting position, D: the game ends with status 0 and no error."""
+    """Title screen, whose lines fit the window, G, the starting position, D: the game ends with
+    status 0 and no error. The title fits only in the face the game finds installed beside it."""
     session.wait_for_window()
     session.wait_for_frame(shows_title, "the title texts")
-    session.capture(save_as=f"{capture_prefix}_title_screen")
+    assert_title_fits(test, session.capture(save_as=f"{capture_prefix}_title_screen"))
     session.focus_window()
     frame = test.press_until(session, GAME_KEY, shows_board, "the board")
     session.capture(save_as=f"{capture_prefix}_board")
     for row, codes in enumerate(STARTING_POSITION):
         for column, code in enumerate(codes):
             test.assertTrue(shows(frame, code, column, row), (code, column, row))
-    test.press_until(session, DRAW_KEY, shows_banner, "the Draw banner")
-    session.capture(save_as=f"{capture_prefix}_draw_banner")
+    keep(test.press_until(session, DRAW_KEY, shows_banner, "the Draw banner"),
+         f"{capture_prefix}_draw_banner")
     test.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
     test.assertEqual(session.stderr.lines, [])
 
@@ -104,7 +80,7 @@ class InstallTest(GameTestCase):
     assert_failed_start = startup_failures.StartupFailureTest.assert_failed_start
 
     def setUp(self):
-        self.prefix = tempfile.mkdtemp(prefix="chess-prefix-")
+        self.prefix = tempfile.mkdtemp(prefix="chess prefix ")
         self.addCleanup(shutil.rmtree, self.prefix)
         build = build_directory()
         result = subprocess.run([cmake_of(build), "--install", build, "--prefix", self.prefix],
@@ -115,7 +91,7 @@ class InstallTest(GameTestCase):
         return os.path.join(self.prefix, relative)
 
     def empty_folder(self):
-        folder = tempfile.mkdtemp(prefix="chess-elsewhere-")
+        folder = tempfile.mkdtemp(prefix="chess elsewhere ")
         self.addCleanup(shutil.rmtree, folder)
         return folder
 
@@ -133,26 +109,18 @@ class InstallTest(GameTestCase):
         _, differing, unreadable = filecmp.cmpfiles(
             source_assets, self.installed(INSTALLED_ASSETS), names, shallow=False)
         self.assertEqual(differing + unreadable, [])
-        for size in THEME_ICON_SIZES:
-            self.assertEqual(image_size(self.installed(theme_icon(size))), f"{size} {size}")
-        self.assertTrue(filecmp.cmp(self.installed(theme_icon(64)),
+        installed_files.check_icons(self, self.installed("share"))
+        self.assertTrue(filecmp.cmp(installed_files.theme_icon(self.installed("share"), 64),
                                     os.path.join(source_assets, "icon.png"), shallow=False))
-        for page in MANUAL_PAGES + [METAINFO]:
+        for page in MANUAL_PAGES:
             self.assertTrue(os.path.isfile(self.installed(page)), page)
+        installed_files.check_metainfo(self, self.installed("share"), repository_root())
 
-    def test_menu_entry_is_valid_and_starts_the_command(self):
-        validator = shutil.which("desktop-file-validate")
-        self.assertIsNotNone(validator, "desktop-file-validate (desktop-file-utils) is missing")
-        result = subprocess.run([validator, self.installed(MENU_ENTRY)], capture_output=True,
-                                text=True)
-        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
-        entry = read_menu_entry(self.installed(MENU_ENTRY))
-        self.assertEqual({key: entry.get(key) for key in EXPECTED_ENTRY}, EXPECTED_ENTRY)
-        self.assertEqual(shlex.split(entry["Exec"]), [self.installed(LAUNCHER)])
-        session = self.start_command(shlex.split(entry["Exec"])[0])
-        session.wait_for_window()
-        session.wait_for_frame(shows_title, "the title texts")
-        self.close_and_expect_success(session)
+    def test_menu_entry_is_whole_and_its_game_writes_nothing(self):
+        share = self.installed("share")
+        installed_files.check_menu_entry(self, share, self.installed(LAUNCHER))
+        session = self.start_command(menu_start.write_menu_start(share, self.empty_folder()))
+        menu_start.play_from_the_menu(self, session, share, "installed_menu")
 
     def test_command_plays_from_an_empty_folder_and_ends_with_status_0(self):
         session = self.start_command(self.installed(LAUNCHER))

@@ -1,11 +1,9 @@
 """A reader that reads nothing while the game is played, and everything once its window closed."""
 
-import os
 import signal
 import sys
 import time
 import unittest
-from unittest import mock
 
 from board_dump import find_dumps
 from trace_output_case import (LATEST_CLOSE_SECONDS, KNIGHT_ROUND, SMALL_PIPE_BYTES, Position,
@@ -20,18 +18,13 @@ STALLED_PIPE_BYTES = int(os.environ.get("CHESS_STALLED_PIPE_BYTES", str(SMALL_PI
 QUICK_DRAG_STEPS = 2
 # More than the small pipe holds, so that the game still has trace to hand over when it ends.
 HANG_UP_DROPS = 12
-CLOSED_WINDOW_STATUS = 0
+# 128 and the signal's number: a script can tell a hang-up from a game the players ended.
+HANG_UP_STATUS = 129
+
 
 class StalledReaderTest(TraceOutputCase):
     def setUp(self):
-        # The sanitizer build keeps SDL's video, and so the window, up to the exit, so that the
-        # leak check finds SDL's own blocks still reachable. This test needs the window to close
-        # before the game ends, so it lets SDL shut video down and leaves leaks to the others.
-        if "SDL12COMPAT_NO_QUIT_VIDEO" in os.environ:
-            patcher = mock.patch.dict(os.environ, {"ASAN_OPTIONS": "detect_leaks=0"})
-            patcher.start()
-            self.addCleanup(patcher.stop)
-            del os.environ["SDL12COMPAT_NO_QUIT_VIDEO"]
+        self.let_the_window_close_before_the_exit()
 
     def test_a_reader_that_reads_nothing_until_the_window_has_closed(self):
         session, reader = self.start_board_with_idle_reader(STALLED_PIPE_BYTES)
@@ -72,7 +65,7 @@ class StalledReaderTest(TraceOutputCase):
         self.assertTrue(session.running())
 
         lines = reader.read().splitlines()
-        self.assertEqual(session.wait_for_exit(), CLOSED_WINDOW_STATUS, session.stderr.lines)
+        self.assertEqual(session.wait_for_exit(), HANG_UP_STATUS, session.stderr.lines)
         self.assertEqual(session.stderr.lines, [])
         self.assertEqual([dump[0] for dump in find_dumps(lines)], expected_boards)
 

@@ -4,6 +4,7 @@ side, the title's three lines stay apart, and each banner is one line."""
 import unittest
 
 from board_geometry import is_pure_red, is_reddish
+from game_session import keep
 from game_test_case import GameTestCase
 from test_game_endings import BANNERS, shows_banner
 from test_title_screen import bands, shows_title
@@ -25,14 +26,17 @@ def lines_of(frame, is_ink):
     return bands(frame.rows_with(is_ink))
 
 
+def assert_title_fits(test, frame):
+    """The title's lines, in the frame of the title screen, are whole and apart."""
+    test.assertEqual(ink_at_the_sides(frame, is_pure_red), 0, "a title line is cut off")
+    test.assertEqual(len(lines_of(frame, is_pure_red)), TITLE_LINES, lines_of(frame, is_pure_red))
+
+
 class TextFitsTest(GameTestCase):
     def test_the_title_lines_fit_and_stay_apart(self):
         session = self.start_title_screen()
         session.wait_for_frame(shows_title, "the title texts")
-        frame = session.capture(save_as="title_fits")
-        self.assertEqual(ink_at_the_sides(frame, is_pure_red), 0, "a title line is cut off")
-        self.assertEqual(len(lines_of(frame, is_pure_red)), TITLE_LINES,
-                         lines_of(frame, is_pure_red))
+        assert_title_fits(self, session.capture(save_as="title_fits"))
         self.close_and_expect_success(session)
 
     def test_each_banner_fits_on_one_line(self):
@@ -40,7 +44,7 @@ class TextFitsTest(GameTestCase):
             with self.subTest(banner=text):
                 session = self.start_board()
                 frame = self.press_until(session, key, shows_banner, f"the {text} banner")
-                session.capture(save_as=f"banner_fits_{text.lower()}")
+                keep(frame, f"banner_fits_{text.lower()}")
                 self.assertEqual(ink_at_the_sides(frame, is_reddish), 0, f"{text} is cut off")
                 self.assertEqual(len(lines_of(frame, is_reddish)), 1, lines_of(frame, is_reddish))
                 self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)

@@ -5,6 +5,7 @@ import fcntl
 import os
 import subprocess
 import time
+from unittest import mock
 
 from board_geometry import is_reddish, square_centre
 from game_session import DRAG_STEPS, OBSERVE_TIMEOUT_SECONDS, POLL_SECONDS, GameSession
@@ -63,6 +64,16 @@ class TraceOutputCase(GameTestCase):
         session = GameSession(working_directory, with_display, stdout=self.trace_output)
         self.addCleanup(session.close)
         return session
+
+    def let_the_window_close_before_the_exit(self):
+        """The sanitizer build keeps SDL's video, and so the window, up to the exit, so that the
+        leak check finds SDL's own blocks still reachable. A test that needs the window to close
+        before the game ends lets SDL shut video down and leaves leaks to the others."""
+        if "SDL12COMPAT_NO_QUIT_VIDEO" in os.environ:
+            patcher = mock.patch.dict(os.environ, {"ASAN_OPTIONS": "detect_leaks=0"})
+            patcher.start()
+            self.addCleanup(patcher.stop)
+            del os.environ["SDL12COMPAT_NO_QUIT_VIDEO"]
 
     def start_board_with_idle_reader(self, pipe_bytes=None):
         """A game writing into a pipe that nobody reads yet; returns it and the reading end.

@@ -1,9 +1,9 @@
 #!/bin/sh
 # Inside a private mount namespace: installs the package $2 into the Debian root $1 with
-# apt-get, plays the installed game there under Xvfb (tests/package/test_installed_game.py,
-# captures into $3; $4 is the repository), purges the package and the packages it brought, and
-# checks that the root holds again exactly the files it held before. The folder holding $1 takes
-# the scratch files. Exits non-zero on a failure.
+# apt-get, checks its installed files and plays the game there as the menu starts it, under Xvfb
+# (tests/package/test_installed_game.py, captures into $3; $4 is the repository), purges the
+# package and the packages it brought, and checks that the root holds again exactly the files it
+# held before. The folder holding $1 takes the scratch files. Exits non-zero on a failure.
 set -eu
 
 root=$1
@@ -33,11 +33,11 @@ in_root() {
 
 # Every path in the root, except those that change on their own or with every apt run, the
 # package managers' own records (apt's list of automatic installs, dpkg's ownership overrides),
-# and the font cache that fontconfig keeps in the player's home.
+# and the player's home, where fontconfig keeps its cache and the game what the player keeps.
 files_of_root() {
   (cd "$root" && find . \( -path ./proc -o -path ./tmp -o -path ./run -o -path ./var/cache \
     -o -path ./var/lib/apt/lists -o -path ./var/log -o -path ./var/lib/apt/extended_states \
-    -o -path './var/lib/dpkg/statoverride*' -o -path "./home/$player/.cache" \) -prune \
+    -o -path './var/lib/dpkg/statoverride*' -o -path "./home/$player" \) -prune \
     -o -print | LC_ALL=C sort)
 }
 
@@ -61,17 +61,17 @@ in_root dpkg-query -W -f='${Package} ${Version} ${db:Status-Status}\n' chess
 dpkg-deb --fsys-tarfile "$package" | tar -t | sed 's|^\./|/|; s|/$||' | grep -v '^/*$' \
   >"$scratch/package-paths"
 
-step "starting /usr/games/chess from an empty folder under Xvfb"
-launch="$scratch/start-installed-game"
-cat >"$launch" <<LAUNCH
+step "the installed files, and the game started from the menu in an empty folder under Xvfb"
+in_root_as_player="$scratch/in-root-as-player"
+cat >"$in_root_as_player" <<LAUNCH
 #!/bin/sh
 exec chroot --userspec=$player:$player '$root' /usr/bin/env -C '$empty_folder' \\
-  HOME=/home/$player USER=$player LOGNAME=$player /usr/games/chess
+  HOME=/home/$player USER=$player LOGNAME=$player "\$@"
 LAUNCH
-chmod +x "$launch"
+chmod +x "$in_root_as_player"
 # Debian's interpreter, which sees python3-xlib where another python3 comes first on the path.
-CHESS_PROGRAM=$launch CHESS_SOURCE_DIR=$repository CHESS_CAPTURES=$captures \
-  PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/test_installed_game.py" -v
+CHESS_ROOT=$root CHESS_IN_ROOT=$in_root_as_player CHESS_SOURCE_DIR=$repository \
+  CHESS_CAPTURES=$captures PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/test_installed_game.py" -v
 
 step "purging the package and the packages it brought"
 in_root apt-get purge -y -q chess

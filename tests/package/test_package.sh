@@ -1,10 +1,12 @@
 #!/bin/sh
-# The Debian package from end to end. Builds it from a copy of the tree with scripts/package.sh,
-# which also runs lintian and appstreamcli; makes a throw-away Debian root with debootstrap;
-# there installs the package with apt-get, starts /usr/games/chess from an empty folder under
-# Xvfb, purges the package and checks that nothing of it is left. Needs root; the root and the
-# copy are removed at the end. Window captures are kept in the folder $1 (default
-# build-package/captures). Exits non-zero on the first failure.
+# The Debian package from end to end. Builds it and its source package from a copy of the tree
+# with scripts/package.sh, which also runs lintian and appstreamcli, while debootstrap makes a
+# throw-away Debian root. In one copy of that root, installs the package with apt-get, checks its
+# installed files, plays the game as the menu starts it under Xvfb, purges the package and checks
+# that nothing of it is left; in another, at the same time, runs the package's own tests with
+# autopkgtest's null runner. Needs root; the roots and the copy of the tree are removed at the
+# end. Window captures are kept in the folder $1 (default build-package/captures). Exits non-zero
+# on the first failure.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,12 +33,34 @@ if ! command -v debootstrap >/dev/null 2>&1; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
 fi
 
-work=$(mktemp -d "${TMPDIR:-/var/tmp}/chess-package.XXXXXX")
-# Every mount into the throw-away root lives in a mount namespace of its own (below) and is
-# gone before this runs, so removing the root cannot reach the machine's own files.
-trap 'rm -rf "$work"' EXIT
+# Waits for the background job $1; when it fails, shows its log $2 and stops.
+wait_for_background() {
+  status=0
+  wait "$background_job" || status=$?
+  background_job=""
+  if [ "$status" -ne 0 ]; then
+    cat "$2" >&2
+    echo "package test: $1 failed with status $status (its output above)" >&2
+    exit 1
+  fi
+}
 
-step "building the package from a copy of the tree"
+work=$(mktemp -d "${TMPDIR:-/var/tmp}/chess-package.XXXXXX")
+background_job=""
+# Every mount into the throw-away roots lives in a mount namespace of its own (below) and is
+# gone before this runs, so removing the roots cannot reach the machine's own files; a job still
+# writing into them is waited for first.
+trap '[ -z "$background_job" ] || wait "$background_job"; rm -rf "$work"' EXIT
+
+# The root is made while the package builds: the one waits on the network, the other on the
+# processors. debootstrap mounts /proc and /sys into the root while it works; in a private mount
+# namespace, even a debootstrap that is stopped leaves no mount behind.
+step "making a throw-away root with debootstrap, and building the package from a copy of the tree"
+. /etc/os-release
+unshare --mount --propagation private debootstrap --variant=minbase "$VERSION_CODENAME" \
+  "$work/root" >"$work/debootstrap.log" 2>&1 &
+background_job=$!
+
 mkdir -p "$work/source/chess"
 tar -C "$repository" --exclude-vcs --exclude='./build*' --exclude='./obj-*' \
   --exclude='./debian/.debhelper' -cf - . | tar -C "$work/source/chess" -xf -
@@ -47,17 +71,32 @@ if [ "$#" -ne 1 ] || [ ! -f "$1" ]; then
   exit 1
 fi
 package=$1
+source_package=$(dirname "$package")/$(basename "$package" | cut -d_ -f1,2).dsc
 
-step "making a throw-away root with debootstrap"
-. /etc/os-release
-if ! debootstrap --variant=minbase "$VERSION_CODENAME" "$work/root" >"$work/debootstrap.log" 2>&1
-then
-  cat "$work/debootstrap.log" >&2
+step "waiting for debootstrap"
+wait_for_background debootstrap "$work/debootstrap.log"
+
+# Two copies of the root: autopkgtest's null runner changes the system it tests on, and the
+# other root must hold exactly what it held before the package. They work side by side.
+cp -a "$work/root" "$work/autopkgtest-root"
+step "in the throw-away roots: autopkgtest in one (its output at the end), and in the other"
+autopkgtest_started=$(date +%s)
+unshare --mount --propagation private "$here/run_autopkgtest.sh" "$work/autopkgtest-root" \
+  "$package" "$source_package" >"$work/autopkgtest.log" 2>&1 &
+background_job=$!
+# Each root needs /proc inside: mounted in a private mount namespace, it vanishes with it. A
+# failure here still waits for autopkgtest's verdict, which may tell more.
+installed_status=0
+unshare --mount --propagation private \
+  "$here/install_and_purge.sh" "$work/root" "$package" "$captures" "$repository" ||
+  installed_status=$?
+
+step "waiting for autopkgtest"
+wait_for_background autopkgtest "$work/autopkgtest.log"
+sed -n '/^autopkgtest summary:/,$p' "$work/autopkgtest.log"
+echo "package test: autopkgtest took $(($(date +%s) - autopkgtest_started)) s"
+if [ "$installed_status" -ne 0 ]; then
+  echo "package test: the installed package failed its test (above)" >&2
   exit 1
 fi
-
-step "in the throw-away root"
-# That needs /proc inside the root: mounted in a private mount namespace, it vanishes with it.
-unshare --mount --propagation private \
-  "$here/install_and_purge.sh" "$work/root" "$package" "$captures" "$repository"
 step "passed"

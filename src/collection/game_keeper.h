@@ -1,0 +1,46 @@
+// The game's record kept on disk as the game is played, on a thread of its own, so that the
+// frame loop never waits on the disk.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "collection/kept_record.h"
+
+namespace collection {
+
+// Receives the one-line report of the first record that could not be written.
+using problemReport = std::function<void(const std::string&)>;
+
+class gameKeeper {
+ public:
+  // Keeps the game in `collection`, starting at once on its thread with the games that other
+  // programs left in progress there.
+  gameKeeper(const std::filesystem::path& collection, problemReport report);
+  // Ends the game as left unfinished unless finish() was called.
+  ~gameKeeper();
+  gameKeeper(const gameKeeper&) = delete;
+  gameKeeper& operator=(const gameKeeper&) = delete;
+
+  // Queues trace text, cut anywhere, and returns without waiting on the disk. After every move
+  // that stands, the thread saves the game in progress beside the collection.
+  void submit(std::string text);
+  // Waits for the thread to take every text queued, appends the finished record, if a move
+  // stood, to the collection, and removes the game in progress. Later calls do nothing. True
+  // when every record was written.
+  bool finish(gameEnding ending);
+
+ private:
+  struct sharedState;
+
+  std::shared_ptr<sharedState> state_;
+  std::thread thread_;
+  bool finished_ = false;
+  bool whole_ = true;
+};
+
+}  // namespace collection

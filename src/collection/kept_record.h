@@ -1,0 +1,26 @@
+// The record the game keeps: the moves as chess-pgn reads them off the trace, and what only the
+// live game knows, its date and time and how it ended.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "record/trace_recorder.h"
+
+namespace collection {
+
+enum class gameEnding {
+  drawAgreed,      // D
+  mateDeclared,    // C: the side to move is the one declared mated
+  leftUnfinished,  // the window closed, a signal, a lost display
+  interrupted,     // as saved while it is played: what is kept if the program never ends it
+};
+
+// Whether anything happened that a record would hold: a move that stood.
+bool worthKeeping(const record::traceRecorder& game);
+
+// The whole record in PGN. A mate or stalemate on the board gives the result whatever ended the
+// game; otherwise the ending does.
+std::string keptRecord(const record::traceRecorder& game, gameEnding ending, std::time_t started);
+
+}  // namespace collection

@@ -1,0 +1,106 @@
+"""The games the game keeps under its data folder, read back as a player's PGN reader would."""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+from board_geometry import square_centre
+from test_game_play import square
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "record"))
+from pgn_checks import games_of, moves_of, read_back  # noqa: E402
+
+OBSERVE_TIMEOUT_SECONDS = 60
+POLL_SECONDS = 0.05
+RECORD_TIMEOUT_SECONDS = 60
+TAG = re.compile(r'^\[(\w+) "([^"]*)"\]$', re.M)
+COMMENT = re.compile(r"\{([^}]*)\}", re.S)
+
+
+def collection_of(data_home):
+    return os.path.join(data_home, "chess", "games.pgn")
+
+
+def read_collection(data_home):
+    """The collection's text; empty while there is none."""
+    try:
+        with open(collection_of(data_home), encoding="utf-8") as collection:
+            return collection.read()
+    except FileNotFoundError:
+        return ""
+
+
+def files_beside(data_home):
+    """Every file in the game's folder but the collection: games in progress, locks, temporaries."""
+    folder = os.path.join(data_home, "chess")
+    if not os.path.isdir(folder):
+        return []
+    return sorted(name for name in os.listdir(folder) if name != "games.pgn")
+
+
+def in_progress_text(data_home):
+    """The game in progress saved beside the collection, or "" while there is none."""
+    folder = os.path.join(data_home, "chess")
+    for name in files_beside(data_home):
+        if re.fullmatch(r"games\.pgn\.in-progress-\d+", name):
+            with open(os.path.join(folder, name), encoding="utf-8") as saved:
+                return saved.read()
+    return ""
+
+
+def wait_for(predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
+    """Waits until predicate() gives a true value and returns it."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"never saw {description}")
+        time.sleep(POLL_SECONDS)
+
+
+def play_as_kept(session, data_home, moves):
+    """Drags each move and waits until the game in progress holds it: for a game whose trace
+    cannot be read."""
+    for count, (origin, destination) in enumerate(moves, start=1):
+        end = square_centre(*square(destination))
+        session.drag_piece(square_centre(*square(origin)), end)
+        # The drop happens at the first motion with the button up.
+        session.move_pointer(end[0] + 2, end[1] + 2)
+        wait_for(lambda: len(moves_of(in_progress_text(data_home))) == count,
+                 f"{count} moves kept")
+
+
+def tags_of(game):
+    return dict(TAG.findall(game))
+
+
+def comments_of(game):
+    return [" ".join(text.split()) for text in COMMENT.findall(game)]
+
+
+def recorded_by_chess_pgn(trace_lines):
+    """chess-pgn's record of a trace: (status, stdout, stderr)."""
+    result = subprocess.run([os.environ["CHESS_PGN_PROGRAM"]], input="\n".join(trace_lines) + "\n",
+                            capture_output=True, text=True, timeout=RECORD_TIMEOUT_SECONDS)
+    return result.returncode, result.stdout, result.stderr
+
+
+class KeptGameChecks:
+    """Checks for a unittest.TestCase on the records of a data folder."""
+
+    def assert_read_cleanly(self, collection):
+        """pgn-extract reads the whole collection without a complaint; its games are returned."""
+        read, complaints = read_back(collection)
+        self.assertEqual(complaints, "")
+        self.assertEqual(len(games_of(read)), len(games_of(collection)))
+        return games_of(collection)
+
+    def assert_moves_as_chess_pgn_reads(self, game, trace_lines):
+        status, pgn, complaints = recorded_by_chess_pgn(trace_lines)
+        self.assertEqual((status, complaints), (0, ""))
+        self.assertEqual(moves_of(game), moves_of(pgn))
+        return pgn

@@ -1,0 +1,40 @@
+"""An interrupt, a termination or a hang-up ends the game as a closed window does: the record
+kept, the trace drained, and an exit status that names the signal."""
+
+import signal
+import unittest
+
+from game_test_case import GameTestCase
+from kept_games import KeptGameChecks, files_beside, read_collection, recorded_by_chess_pgn, tags_of
+from test_game_play import Game
+
+OPENING = [("e2", "e4"), ("e7", "e5")]
+SIGNALS = [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)]
+
+
+class EndingSignalsTest(GameTestCase, KeptGameChecks):
+    def test_each_signal_keeps_the_game_and_exits_with_its_status(self):
+        for number, status in SIGNALS:
+            with self.subTest(signal=number.name):
+                session = self.start_board()
+                game = Game(self, session)
+                for origin, destination in OPENING:
+                    game.move(origin, destination)
+                session.send_signal(number)
+                self.assertEqual(session.wait_for_exit(), status, session.stderr.lines)
+                self.assertEqual(session.stderr.lines, [])
+                # The last dump arrived whole: chess-pgn finds nothing cut short.
+                self.assertEqual(recorded_by_chess_pgn(session.stdout.lines)[0], 0)
+                [kept] = self.assert_read_cleanly(read_collection(session.data_home))
+                self.assert_moves_as_chess_pgn_reads(kept, session.stdout.lines)
+                self.assertEqual(tags_of(kept)["Result"], "*")
+                self.assertEqual(files_beside(session.data_home), [])
+
+    def test_the_quit_signal_keeps_its_default(self):
+        session = self.start_board()
+        session.send_signal(signal.SIGQUIT)
+        self.assertEqual(session.wait_for_exit(), -signal.SIGQUIT)
+
+
+if __name__ == "__main__":
+    unittest.main()
