@@ -84,6 +84,9 @@ class GameSession:
     so that no test writes into the user's collection.
     """
 
+    # The connection for captures, opened at the first; also for sessions made another way.
+    _connection = None
+
     def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE,
                  data_home=None, arguments=()):
         if data_home is None:
@@ -91,7 +94,6 @@ class GameSession:
             data_home = self._data_home_folder.name
         self.data_home = data_home
         self.display = VirtualDisplay() if with_display else None
-        self._connection = None
         self.window_id = None
         self.origin = (0, 0)
         self.exit_time = None

@@ -1,5 +1,6 @@
 """A reader that reads nothing while the game is played, and everything once its window closed."""
 
+import os
 import signal
 import sys
 import time
