@@ -37,7 +37,7 @@ dpkg-deb -x "$package" "$unpacked"
 # because of the functions of lintian's list each one calls, named here; that must stay so.
 echo "package: the programs' unfortified calls"
 grep -v '^#' /usr/share/lintian/data/binaries/hardened-functions | grep . >"$unpacked/hardened"
-for expected in "usr/libexec/chess/chess:poll" "usr/games/chess-replay:poll read" \
+for expected in "usr/libexec/chess/chess:poll pread" "usr/games/chess-replay:poll read" \
   "usr/games/chess-pgn:poll read"; do
   program=${expected%%:*}
   allowed=${expected#*:}
