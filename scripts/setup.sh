@@ -10,6 +10,7 @@ libsdl1.2-compat-dev
 libsdl-image1.2-dev
 libsdl-ttf2.0-dev
 libfontconfig-dev
+libx11-dev
 fonts-dejavu-core
 fonts-comic-neue
 libgtest-dev
