@@ -5,7 +5,6 @@ machine with no font at all: said once at start-up, and the game still plays."""
 import fcntl
 import os
 import stat
-import subprocess
 import tempfile
 import time
 import unittest
