@@ -1,0 +1,89 @@
+#include "drop_timing.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <thread>
+
+#include "discarding_stream.h"
+#include "output/queued_trace.h"
+#include "pieces/trace.h"
+
+namespace bench {
+namespace {
+
+using pieces::testing::boardFixture;
+using pieces::testing::ruleState;
+
+// Long enough for the thread that takes a drop's trace to take it and sleep again.
+constexpr auto PAUSE_BETWEEN_DROPS = std::chrono::microseconds(200);
+
+}  // namespace
+
+const std::array<dropCase, 2> DROPS{{
+    {"opening", {}, {"e2", "e4"}},
+    {"line_check", {{"e2", "e4"}, {"e7", "e5"}, {"g1", "f3"}, {"d7", "d6"}}, {"f1", "b5"}},
+}};
+
+nullOutput::nullOutput() : descriptor_(::open("/dev/null", O_WRONLY | O_CLOEXEC)) {}
+
+nullOutput::~nullOutput() {
+  ::close(descriptor_);
+}
+
+void ignoreReport(const std::string&) {}
+
+void playUpTo(boardFixture& game, const dropCase& drop) {
+  game.settle();
+  for (const move& earlier : drop.before) game.drag(earlier.from, earlier.to);
+  game.clearTrace();
+}
+
+std::vector<std::string> traceOfDrop(const dropCase& drop) {
+  boardFixture game;
+  playUpTo(game, drop);
+  game.drag(drop.drop.from, drop.drop.to);
+  return game.traceLines();
+}
+
+void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace) {
+  boardFixture game;
+  playUpTo(game, drop);
+  const ruleState before = game.state();
+  pieces::setTraceStream(&trace);
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    game.drag(drop.drop.from, drop.drop.to);
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(spent.count());
+    game.restore(before);
+  }
+  pieces::setTraceStream(nullptr);
+}
+
+void dropWithTraceDiscarded(benchmark::State& state, const dropCase& drop) {
+  discardingStream discard;
+  timedDrops(state, drop, discard);
+}
+
+void dropWithTraceQueued(benchmark::State& state, const dropCase& drop) {
+  nullOutput output;
+  output::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
+  timedDrops(state, drop, trace.stream());
+  if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
+}
+
+void timedHandOvers(benchmark::State& state, const std::vector<std::string>& lines,
+                    std::ostream& out) {
+  for (auto _ : state) {
+    std::this_thread::sleep_for(PAUSE_BETWEEN_DROPS);
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& line : lines) out << line << '\n';
+    out.flush();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(spent.count());
+  }
+  state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+}  // namespace bench

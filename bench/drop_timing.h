@@ -1,0 +1,74 @@
+// The drops that the trace writer's and the record's benchmarks time, and the timing of one drop
+// or of one drop's trace handed over, shared so that both measure the same thing.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <cstddef>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "board_fixture.h"
+
+namespace bench {
+
+// As in the game; the benchmarks never come near it.
+constexpr std::size_t MEMORY_BOUND = std::size_t{256} * 1024 * 1024;
+constexpr auto STALL_LIMIT = std::chrono::seconds(10);
+
+struct move {
+  const char* from;
+  const char* to;
+};
+
+// One timed drop by white after the moves that lead to its position.
+struct dropCase {
+  const char* name;
+  std::vector<move> before;
+  move drop;
+};
+
+// The first move, with the shortest trace; and the bishop's check along the open diagonal,
+// whose check response traces the most of the rule work benchmark's drops.
+extern const std::array<dropCase, 2> DROPS;
+
+// The writer drains to /dev/null, which takes everything at once, as a reader keeping up does.
+class nullOutput {
+ public:
+  nullOutput();
+  ~nullOutput();
+  nullOutput(const nullOutput&) = delete;
+  nullOutput& operator=(const nullOutput&) = delete;
+  int descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+void ignoreReport(const std::string&);
+
+// The game at the position where the case's drop is made, its trace kept by the fixture.
+void playUpTo(pieces::testing::boardFixture& game, const dropCase& drop);
+
+// The trace lines of the case's drop.
+std::vector<std::string> traceOfDrop(const dropCase& drop);
+
+// One whole drop, its rule work and its trace, with the trace going to `trace`.
+void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace);
+
+// Reference: the drop with its trace formatted and thrown away.
+void dropWithTraceDiscarded(benchmark::State& state, const dropCase& drop);
+
+// The drop with its trace handed to the writer only, which writes it out.
+void dropWithTraceQueued(benchmark::State& state, const dropCase& drop);
+
+// One drop's trace, line by line as the rules write it, then the flush. Drops come far apart in
+// a game, so the thread that takes the trace has gone back to sleep before each, and the flush
+// pays for waking it.
+void timedHandOvers(benchmark::State& state, const std::vector<std::string>& lines,
+                    std::ostream& out);
+
+}  // namespace bench
