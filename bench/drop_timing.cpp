@@ -17,6 +17,8 @@ using pieces::testing::ruleState;
 
 // Long enough for the thread that takes a drop's trace to take it and sleep again.
 constexpr auto PAUSE_BETWEEN_DROPS = std::chrono::microseconds(200);
+constexpr benchmark::IterationCount HAND_OVERS_PER_REPETITION = 1000;
+constexpr int HAND_OVER_REPETITIONS = 15;  // as many as every other figure has
 
 }  // namespace
 
@@ -84,6 +86,24 @@ void timedHandOvers(benchmark::State& state, const std::vector<std::string>& lin
     state.SetIterationTime(spent.count());
   }
   state.counters["lines"] = static_cast<double>(lines.size());
+}
+
+void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop) {
+  const std::vector<std::string> lines = traceOfDrop(drop);
+  nullOutput output;
+  output::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
+  timedHandOvers(state, lines, trace.stream());
+  if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
+}
+
+void registerHandOver(const std::string& name, void (*handOver)(benchmark::State&, const dropCase&),
+                      const dropCase& drop) {
+  benchmark::RegisterBenchmark(name.c_str(), handOver, drop)
+      ->UseManualTime()
+      ->Iterations(HAND_OVERS_PER_REPETITION)
+      ->Repetitions(HAND_OVER_REPETITIONS)
+      ->ReportAggregatesOnly(true)
+      ->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace bench

@@ -71,4 +71,12 @@ void dropWithTraceQueued(benchmark::State& state, const dropCase& drop);
 void timedHandOvers(benchmark::State& state, const std::vector<std::string>& lines,
                     std::ostream& out);
 
+// One drop's trace handed over so to the writer alone.
+void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop);
+
+// Registers a hand-over as those above, counted rather than timed: most of each iteration is the
+// pause, which the timing skips.
+void registerHandOver(const std::string& name, void (*handOver)(benchmark::State&, const dropCase&),
+                      const dropCase& drop);
+
 }  // namespace bench

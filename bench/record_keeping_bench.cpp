@@ -1,12 +1,16 @@
 // What keeping the game's record costs the game's thread per drop: the drop as the game makes it
 // now, its trace queued for the writer and handed to the record, against the same drop with its
 // trace queued for the writer alone and with its trace discarded, all in the same run; and the
-// hand-over of one drop's trace to the record alone.
+// hand-over of one drop's trace to the writer and the record, to the writer alone, and to the
+// record alone as with the trace off.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <filesystem>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "collection/game_keeper.h"
@@ -25,8 +29,6 @@ using bench::ignoreReport;
 constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60;
 constexpr double GOAL_SHARE_OF_FRAME = 0.002;
 constexpr double GOAL_SECONDS = GOAL_SHARE_OF_FRAME * FRAME_BUDGET_SECONDS;  // about 33 us
-constexpr benchmark::IterationCount HAND_OVERS_PER_REPETITION = 1000;
-constexpr int HAND_OVER_REPETITIONS = 15;
 
 // The record's collection in a folder of its own, removed afterwards.
 class scratchCollection {
@@ -47,31 +49,62 @@ class scratchCollection {
   std::filesystem::path folder_;
 };
 
-// The drop as the game makes it: its trace to the writer and to the record.
-void dropWithTraceQueuedAndKept(benchmark::State& state, const dropCase& drop) {
+// The trace to the writer, when there is one, and to the record, as the game routes them: the
+// writer's thread wakes the record's, or with the trace off the game's thread does.
+class keptTrace {
+ public:
+  explicit keptTrace(output::queuedTrace* trace)
+      : keeper_(collection_.file(), ignoreReport),
+        tee_(trace != nullptr ? trace->stream() : discard_,
+             {[this](std::string_view text) { keeper_.queue(text); }, wakeThrough(trace)}) {}
+  std::ostream& stream() { return tee_.stream(); }
+  // Hands the rest over and writes the record; true when it was written.
+  bool finish() {
+    tee_.handOverAll();
+    return keeper_.finish(collection::gameEnding::leftUnfinished);
+  }
+
+ private:
+  std::function<void()> wakeThrough(output::queuedTrace* trace) {
+    if (trace == nullptr) return keeper_.waker();
+    trace->relayWakesTo(keeper_.waker());
+    return [trace] { trace->relayWake(); };
+  }
+
+  const scratchCollection collection_;
+  collection::gameKeeper keeper_;
+  bench::discardingStream discard_;
+  shell::traceTee tee_;
+};
+
+// The trace to a writer and to the record while `timed` runs, then written out.
+void queuedAndKept(benchmark::State& state, const std::function<void(std::ostream&)>& timed) {
   bench::nullOutput output;
   output::queuedTrace trace(output.descriptor(), bench::MEMORY_BOUND, ignoreReport);
-  const scratchCollection collection;
-  collection::gameKeeper keeper(collection.file(), ignoreReport);
-  shell::traceTee tee(trace.stream(), [&](std::string text) { keeper.submit(std::move(text)); });
-  bench::timedDrops(state, drop, tee.stream());
-  tee.handOverAll();
-  if (!keeper.finish(collection::gameEnding::leftUnfinished)) {
-    state.SkipWithError("the record was not written");
-  }
+  keptTrace kept(&trace);
+  timed(kept.stream());
+  if (!kept.finish()) state.SkipWithError("the record was not written");
   if (!trace.finish(bench::STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
 }
 
-// The record alone: one drop's trace, line by line as the rules write it, then the flush, with
-// the record's thread asleep before each as between real drops.
+// The drop as the game makes it: its trace to the writer and to the record.
+void dropWithTraceQueuedAndKept(benchmark::State& state, const dropCase& drop) {
+  queuedAndKept(state, [&](std::ostream& trace) { bench::timedDrops(state, drop, trace); });
+}
+
+// One drop's trace, line by line as the rules write it, then the flush, with the threads that
+// take it asleep before each as between real drops: to the writer and the record.
+void traceOfOneDropQueuedAndKept(benchmark::State& state, const dropCase& drop) {
+  const std::vector<std::string> lines = bench::traceOfDrop(drop);
+  queuedAndKept(state, [&](std::ostream& trace) { bench::timedHandOvers(state, lines, trace); });
+}
+
+// The same to the record alone, as with the trace off.
 void traceOfOneDropKept(benchmark::State& state, const dropCase& drop) {
   const std::vector<std::string> lines = bench::traceOfDrop(drop);
-  bench::discardingStream discard;
-  const scratchCollection collection;
-  collection::gameKeeper keeper(collection.file(), ignoreReport);
-  shell::traceTee tee(discard, [&](std::string text) { keeper.submit(std::move(text)); });
-  bench::timedHandOvers(state, lines, tee.stream());
-  keeper.finish(collection::gameEnding::leftUnfinished);
+  keptTrace kept(nullptr);
+  bench::timedHandOvers(state, lines, kept.stream());
+  if (!kept.finish()) state.SkipWithError("the record was not written");
 }
 
 void registerBenchmarks() {
@@ -88,13 +121,11 @@ void registerBenchmarks() {
     bench::repeated(benchmark::RegisterBenchmark(("queued_and_kept/"s + drop.name).c_str(),
                                                  dropWithTraceQueuedAndKept, drop)
                         ->UseManualTime());
-    benchmark::RegisterBenchmark(("hand_over_to_record/"s + drop.name).c_str(), traceOfOneDropKept,
-                                 drop)
-        ->UseManualTime()
-        ->Iterations(HAND_OVERS_PER_REPETITION)
-        ->Repetitions(HAND_OVER_REPETITIONS)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    bench::registerHandOver("hand_over/queued_and_kept/"s + drop.name, traceOfOneDropQueuedAndKept,
+                            drop);
+    // The writer alone, as its own benchmark times it: the reference of the figure above.
+    bench::registerHandOver("hand_over/queued/"s + drop.name, bench::traceOfOneDropQueued, drop);
+    bench::registerHandOver("hand_over/kept/"s + drop.name, traceOfOneDropKept, drop);
   }
 }
 

@@ -4,10 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 #include "drop_timing.h"
-#include "output/queued_trace.h"
 #include "reference_summary.h"
 
 namespace {
@@ -18,18 +16,6 @@ using bench::DROPS;
 constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60;
 constexpr double GOAL_SHARE_OF_FRAME = 0.002;
 constexpr double GOAL_SECONDS = GOAL_SHARE_OF_FRAME * FRAME_BUDGET_SECONDS;  // about 33 us
-constexpr benchmark::IterationCount HAND_OVERS_PER_REPETITION = 1000;
-constexpr int HAND_OVER_REPETITIONS = 15;  // as many as every other figure has
-
-// The writer alone: one drop's trace handed over, as between real drops.
-void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop) {
-  const std::vector<std::string> lines = bench::traceOfDrop(drop);
-  bench::nullOutput output;
-  output::queuedTrace trace(output.descriptor(), bench::MEMORY_BOUND, bench::ignoreReport);
-  bench::timedHandOvers(state, lines, trace.stream());
-  if (!trace.finish(bench::STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
-}
-
 void registerBenchmarks() {
   using namespace std::string_literals;
   for (const dropCase& drop : DROPS) {
@@ -44,13 +30,7 @@ void registerBenchmarks() {
                                                  bench::dropWithTraceQueued, drop)
                         ->UseManualTime()
                         ->MeasureProcessCPUTime());
-    // Counted rather than timed: most of each iteration is the pause, which the timing skips.
-    benchmark::RegisterBenchmark(("hand_over/"s + drop.name).c_str(), traceOfOneDropQueued, drop)
-        ->UseManualTime()
-        ->Iterations(HAND_OVERS_PER_REPETITION)
-        ->Repetitions(HAND_OVER_REPETITIONS)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMicrosecond);
+    bench::registerHandOver("hand_over/"s + drop.name, bench::traceOfOneDropQueued, drop);
   }
 }
 

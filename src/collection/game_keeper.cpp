@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -45,9 +44,11 @@ struct gameKeeper::sharedState {
   int pliesSaved = 0;
   bool commentSaved = false;
 
+  std::string taken;  // the thread's, swapped with the queue's: neither side allocates per drop
+
   std::mutex mutex;
   std::condition_variable work;
-  std::deque<std::string> queued;
+  std::string queued;
   bool closing = false;
   gameEnding ending = gameEnding::leftUnfinished;
   bool failed = false;
@@ -65,14 +66,14 @@ void gameKeeper::sharedState::note(const fileProblem& problem) {
 }
 
 bool gameKeeper::sharedState::takeQueued() {
-  std::deque<std::string> taken;
+  taken.clear();
   {
     std::unique_lock lock(mutex);
     work.wait(lock, [this] { return !queued.empty() || closing; });
     if (queued.empty()) return false;
     taken.swap(queued);
   }
-  for (const std::string& text : taken) game.takeText(text);
+  game.takeText(taken);
   return true;
 }
 
@@ -131,13 +132,13 @@ gameKeeper::~gameKeeper() {
   finish(gameEnding::leftUnfinished);
 }
 
-void gameKeeper::submit(std::string text) {
-  {
-    std::lock_guard lock(state_->mutex);
-    if (state_->closing) return;
-    state_->queued.push_back(std::move(text));
-  }
-  state_->work.notify_one();
+void gameKeeper::queue(std::string_view text) {
+  std::lock_guard lock(state_->mutex);
+  if (!state_->closing) state_->queued.append(text);
+}
+
+std::function<void()> gameKeeper::waker() const {
+  return [state = state_] { state->work.notify_one(); };
 }
 
 bool gameKeeper::finish(gameEnding ending) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -40,6 +41,9 @@ class queuedTrace {
   std::ostream& stream() { return stream_; }
   // Hands over what the stream still holds, then waits for the writer (see traceWriter).
   bool finish(std::chrono::milliseconds stallLimit);
+  // The writer's thread wakes another that takes the same text (see traceWriter).
+  void relayWakesTo(std::function<void()> wake) { writer_.relayWakesTo(std::move(wake)); }
+  void relayWake() { writer_.relayWake(); }
 
  private:
   traceWriter writer_;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "output/descriptor_writing.h"
 #include "output/trace_problems.h"
@@ -47,6 +48,9 @@ struct traceWriter::sharedState {
   bool writeBlock(std::unique_lock<std::mutex>& lock, const block& taken);
   // Returns with the lock held, once everything is written, a write failed or the output stalled.
   bool waitUntilWritten(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds limit);
+  // With the lock held: the thread takes nothing more. True if a wake-up was still to be relayed,
+  // which the caller then gives once it has let the lock go.
+  bool abandon();
 
   const int descriptor;
   const std::size_t byteBound;
@@ -66,6 +70,10 @@ struct traceWriter::sharedState {
   bool closing = false;    // finish() was called: write what waits, then end
   bool abandoned = false;  // nobody waits for the thread any more: end without a word
   bool drained = false;    // the thread wrote everything and ended
+
+  std::function<void()> wake;  // set before the first text, then only read
+  bool writing = false;        // a block is in hand, written with the lock released
+  bool wakeDue = false;        // the next block taken relays the wake-up
 };
 
 void traceWriter::sharedState::submit(std::string text) {
@@ -109,7 +117,11 @@ void traceWriter::sharedState::queue(std::string_view text) {
 }
 
 bool traceWriter::sharedState::writeBlock(std::unique_lock<std::mutex>& lock, const block& taken) {
+  writing = true;
+  const bool relay = std::exchange(wakeDue, false);
   lock.unlock();
+  // Before the write, which a stalled output may hold up without end.
+  if (relay) wake();
   const int error = writeAll(descriptor, taken.text, [this](std::size_t count) {
     {
       std::lock_guard noteLock(mutex);
@@ -119,6 +131,7 @@ bool traceWriter::sharedState::writeBlock(std::unique_lock<std::mutex>& lock, co
     progress.notify_all();
   });
   lock.lock();
+  writing = false;
   if (error == 0) {
     linesWritten += taken.lines;
     return true;
@@ -161,16 +174,23 @@ bool traceWriter::sharedState::waitUntilWritten(std::unique_lock<std::mutex>& lo
   return true;
 }
 
+bool traceWriter::sharedState::abandon() {
+  abandoned = true;
+  return std::exchange(wakeDue, false);
+}
+
 traceWriter::traceWriter(int descriptor, std::size_t byteBound, problemReport report)
     : state_(std::make_shared<sharedState>(descriptor, byteBound, std::move(report))) {}
 
 traceWriter::~traceWriter() {
   if (!thread_.joinable()) return;
+  bool owed = false;
   {
     std::lock_guard lock(state_->mutex);
-    state_->abandoned = true;
+    owed = state_->abandon();
   }
   state_->work.notify_one();
+  if (owed) state_->wake();
   thread_.detach();
 }
 
@@ -189,9 +209,10 @@ bool traceWriter::finish(std::chrono::milliseconds stallLimit) {
   state.closing = true;
   state.work.notify_one();
   if (!state.waitUntilWritten(lock, stallLimit)) {
-    state.abandoned = true;
+    const bool owed = state.abandon();
     const std::uint64_t notWritten = state.linesSubmitted - state.linesWritten;
     lock.unlock();
+    if (owed) state.wake();
     // The thread may stay blocked in write(2) until the program ends; it holds the state itself.
     thread_.detach();
     state.report(outputStalled(stallLimit, notWritten));
@@ -206,6 +227,25 @@ bool traceWriter::finish(std::chrono::milliseconds stallLimit) {
 std::uint64_t traceWriter::droppedLines() const {
   std::lock_guard lock(state_->mutex);
   return state_->linesDropped;
+}
+
+void traceWriter::relayWakesTo(std::function<void()> wake) {
+  std::lock_guard lock(state_->mutex);
+  state_->wake = std::move(wake);
+}
+
+void traceWriter::relayWake() {
+  sharedState& state = *state_;
+  {
+    std::lock_guard lock(state.mutex);
+    // With text waiting and no write in hand, the thread's next step is to take a block, which
+    // no output can hold up; the other thread's text was queued before this call.
+    if (!state.queued.empty() && !state.writing && !state.abandoned) {
+      state.wakeDue = true;
+      return;
+    }
+  }
+  if (state.wake) state.wake();
 }
 
 }  // namespace output

@@ -12,6 +12,7 @@
 #include "pieces/trace.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
+#include "shell/game_trace.h"
 #include "shell/trace_tee.h"
 
 namespace shell {
@@ -51,7 +52,9 @@ void startKeepingGames(const gameOptions& options) {
     return;
   }
   keeper.emplace(file, reportOnStandardError);
-  tee.emplace(pieces::traceStream(), [](std::string text) { keeper->submit(std::move(text)); });
+  // The trace writer's thread, woken for each drop's trace anyway, wakes the record's thread too.
+  tee.emplace(pieces::traceStream(), traceCopy{[](std::string_view text) { keeper->queue(text); },
+                                               wakeThroughTrace(keeper->waker())});
   pieces::setTraceStream(&tee->stream());
   std::atexit(finishAtExit);
 }

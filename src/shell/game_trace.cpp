@@ -51,6 +51,12 @@ void startGameTrace(const gameOptions& options) {
   std::atexit(finishAtExit);
 }
 
+std::function<void()> wakeThroughTrace(std::function<void()> wake) {
+  if (!trace) return wake;
+  trace->relayWakesTo(std::move(wake));
+  return [] { trace->relayWake(); };
+}
+
 bool finishGameTrace() {
   if (!traceWritten) traceWritten = !trace || trace->finish(TRACE_STALL_LIMIT);
   return *traceWritten;

@@ -16,12 +16,13 @@ traceTeeBuffer::traceTeeBuffer(std::ostream& trace, traceCopy copy)
 void traceTeeBuffer::handOverAll() {
   takeWritten();
   if (pending_.empty()) return;
-  const std::size_t size = pending_.size();
-  trace_.write(pending_.data(), static_cast<std::streamsize>(size));
-  copy_(std::move(pending_));
+  // The copy first: as the trace's writer takes the text, it may wake the copy's reader.
+  copy_.queue(pending_);
+  trace_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+  trace_.flush();
+  copy_.wake();
+  // Keeps its capacity: the next drop writes about as much.
   pending_.clear();
-  // The next drop writes about as much: one allocation rather than one per doubling.
-  pending_.reserve(size);
 }
 
 void traceTeeBuffer::takeWritten() {
@@ -40,7 +41,6 @@ traceTeeBuffer::int_type traceTeeBuffer::overflow(int_type c) {
 
 int traceTeeBuffer::sync() {
   handOverAll();
-  trace_.flush();
   return 0;
 }
 

@@ -6,11 +6,17 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace shell {
 
-// Receives trace text, cut anywhere, at the moments the trace is flushed.
-using traceCopy = std::function<void(std::string)>;
+// Where the copy of the trace goes: `queue` takes the text, cut anywhere, before the trace does;
+// `wake` follows once the trace has been flushed, so that a writer woken for the trace can pass
+// the wake-up on to whoever takes the copy.
+struct traceCopy {
+  std::function<void(std::string_view)> queue;
+  std::function<void()> wake;
+};
 
 // Passes every character on to `trace` unchanged and gives `copy` the same text, both at each
 // flush, or once much of it waits: one write to the trace per drop rather than one per line.

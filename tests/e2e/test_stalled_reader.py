@@ -7,6 +7,7 @@ import time
 import unittest
 
 from board_dump import find_dumps
+from kept_games import KeptGameChecks, in_progress_text, moves_of, read_collection, wait_for
 from trace_output_case import (LATEST_CLOSE_SECONDS, KNIGHT_ROUND, SMALL_PIPE_BYTES, Position,
                                TraceOutputCase)
 
@@ -23,7 +24,7 @@ HANG_UP_DROPS = 12
 HANG_UP_STATUS = 129
 
 
-class StalledReaderTest(TraceOutputCase):
+class StalledReaderTest(TraceOutputCase, KeptGameChecks):
     def setUp(self):
         self.let_the_window_close_before_the_exit()
 
@@ -38,6 +39,9 @@ class StalledReaderTest(TraceOutputCase):
             # game held up by its trace fails here.
             expected_boards.append(self.drop(session, position, origin, destination,
                                              QUICK_DRAG_STEPS))
+            # The game in progress is saved after every move, trace or no trace taken.
+            wait_for(lambda: len(moves_of(in_progress_text(session.data_home))) == drop + 1,
+                     f"the game in progress saved with {drop + 1} moves")
         print(f"{STALLED_DROPS} drops in {time.monotonic() - started:.1f} s", file=sys.stderr)
         self.wait_for_position(session, position, "stalled_reader_after_last_drop")
 
@@ -54,6 +58,8 @@ class StalledReaderTest(TraceOutputCase):
         self.assertEqual(len(dumps), STALLED_DROPS)
         for number, (dump, expected) in enumerate(zip(dumps, expected_boards), start=1):
             self.assertEqual(dump[0], expected, f"the board of dump {number}")
+        [kept] = self.assert_read_cleanly(read_collection(session.data_home))
+        self.assert_moves_as_chess_pgn_reads(kept, lines)
 
     def test_a_hang_up_ends_the_game_as_a_closed_window_does(self):
         session, reader = self.start_board_with_idle_reader(SMALL_PIPE_BYTES)
