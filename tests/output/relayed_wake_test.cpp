@@ -2,6 +2,7 @@
 // writer's thread: it must reach that thread after every text, whatever the output does.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -17,6 +18,8 @@ namespace {
 using namespace testing;
 
 constexpr int ROUNDS = 20;
+// Drops come far apart: long enough for the writer's thread to write a line and wait again.
+constexpr auto PAUSE_BETWEEN_ROUNDS = std::chrono::milliseconds(5);
 
 std::string numberedLine(int number) {
   return "line " + std::to_string(number) + '\n';
@@ -96,6 +99,7 @@ class RelayedWake : public writerTest {
       writer.relayWake();
       ASSERT_TRUE(record_->waitUntilTaken(round)) << "the record was not woken in round " << round;
       written_ += numberedLine(round);
+      std::this_thread::sleep_for(PAUSE_BETWEEN_ROUNDS);
     }
   }
 
@@ -124,7 +128,7 @@ TEST_F(RelayedWake, ComesFromTheWritersThreadWhileTheOutputKeepsUp) {
   EXPECT_TRUE(writer.finish(PATIENT));
   reader.join();
   EXPECT_EQ(received, written_);
-  // The caller wakes the record itself only when the writer was busy writing at that moment.
+  // The caller wakes the record itself only when the writer was still writing at that moment.
   EXPECT_GT(record_->relayed(), ROUNDS / 2);
 }
 
