@@ -73,7 +73,7 @@ struct traceWriter::sharedState {
 
   std::function<void()> wake;  // set before the first text, then only read
   bool writing = false;        // a block is in hand, written with the lock released
-  bool wakeDue = false;        // the next block taken relays the wake-up
+  bool wakeDue = false;        // the thread relays the wake-up before it takes the next block
 };
 
 void traceWriter::sharedState::submit(std::string text) {
@@ -118,10 +118,7 @@ void traceWriter::sharedState::queue(std::string_view text) {
 
 bool traceWriter::sharedState::writeBlock(std::unique_lock<std::mutex>& lock, const block& taken) {
   writing = true;
-  const bool relay = std::exchange(wakeDue, false);
   lock.unlock();
-  // Before the write, which a stalled output may hold up without end.
-  if (relay) wake();
   const int error = writeAll(descriptor, taken.text, [this](std::size_t count) {
     {
       std::lock_guard noteLock(mutex);
@@ -153,6 +150,16 @@ void traceWriter::sharedState::drain() {
   while (true) {
     work.wait(lock, [this] { return !queued.empty() || closing || abandoned; });
     if (abandoned) return;
+    // Before the next write, which a stalled output may hold up without end; and apart from it,
+    // so that a caller finds the thread writing, and wakes the other thread itself, only while
+    // it really is.
+    if (wakeDue) {
+      wakeDue = false;
+      lock.unlock();
+      wake();
+      lock.lock();
+      continue;
+    }
     if (queued.empty()) break;
     const block taken = std::move(queued.front());
     queued.pop_front();
