@@ -36,12 +36,12 @@ class traceWriter {
   std::uint64_t droppedLines() const;
 
   // Names the wake-up of another thread that takes the same text, the game's record, so that the
-  // writer's thread, woken for the text anyway, can give it: a second wake-up from the caller
-  // costs it a system call per drop. Call it before the first submit, once.
+  // writer's thread, woken for the text anyway, can give it: given by the caller as well, it
+  // would cost the caller a second system call per drop. Call it once, before the first submit.
   void relayWakesTo(std::function<void()> wake);
-  // Has that wake-up given soon after text submitted: by the writer's thread as it takes the next
-  // text, when it is about to and no write holds it up; otherwise, as when the output stalls or
-  // failed, by this call at once. So the other thread never waits on the output.
+  // Has that wake-up given soon after text submitted: by the writer's thread before it takes its
+  // next block, when text waits and no write is in hand; otherwise, as while the output stalls or
+  // after it failed, by this call at once. So the other thread never waits on the output.
   void relayWake();
 
  private:
