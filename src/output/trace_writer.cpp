@@ -245,6 +245,7 @@ void traceWriter::relayWake() {
   sharedState& state = *state_;
   {
     std::lock_guard lock(state.mutex);
+    if (!state.wake) return;  // nothing named to wake
     // With text waiting and no write in hand, the thread's next step is to take a block, which
     // no output can hold up; the other thread's text was queued before this call.
     if (!state.queued.empty() && !state.writing && !state.abandoned) {
@@ -252,7 +253,7 @@ void traceWriter::relayWake() {
       return;
     }
   }
-  if (state.wake) state.wake();
+  state.wake();
 }
 
 }  // namespace output
