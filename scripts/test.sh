@@ -43,13 +43,14 @@ stage() {
   [ "$outcome" = passed ]
 }
 
-# Builds into $1 with the remaining cmake options, then runs all its tests, CTest's own timings
-# kept for the summary.
+# Builds the target $2 (all for everything) into $1 with the remaining cmake options, then runs
+# all its tests, CTest's own timings kept for the summary.
 build_and_test() {
   directory=$1
-  shift
+  target=$2
+  shift 2
   cmake -S . -B "$directory" "$@" &&
-    cmake --build "$directory" --parallel "$jobs" &&
+    cmake --build "$directory" --parallel "$jobs" --target "$target" &&
     ctest --test-dir "$directory" --no-tests=error --output-on-failure --parallel "$jobs" \
       --output-junit "$logs/$directory.junit.xml"
 }
@@ -72,18 +73,19 @@ stage mutants-apply tests/mutants/patches_apply.sh "$root"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 plain_lane() {
-  stage build build_and_test build
+  # No debugging information: nothing here reads it, and it took a sixth of the build.
+  stage build build_and_test build all -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
   # The trace writer's tests alone, under ThreadSanitizer: the writer's thread is the only one.
-  stage build-tsan build_and_test build-tsan -DCHESS_THREAD_SANITIZE=ON
+  stage build-tsan build_and_test build-tsan all -DCHESS_THREAD_SANITIZE=ON
 }
 
 sanitizer_lane() {
   # Benchmarks gain nothing from sanitizers, so that build leaves them out.
-  stage build-asan build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
+  stage build-asan build_and_test build-asan all -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
   # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
   # time.
-  stage build-fuzz build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON \
-    -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+  stage build-fuzz build_and_test build-fuzz script_fuzzer -DCMAKE_CXX_COMPILER=clang++ \
+    -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
 }
 
 # The Debian package: built, checked, installed, played and purged in a throw-away root.
