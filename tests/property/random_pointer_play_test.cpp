@@ -198,7 +198,7 @@ TEST(RandomPointerPlay, EveryDropThroughTheEventStepsLeavesTheRulesSound) {
       const auto& openings = pieces::testing::kingContactOpenings();
       const auto& opening = openings[counts.games / KING_CONTACT_GAME_EVERY % openings.size()];
       for (oracle::move m : pieces::testing::movesOf(opening)) {
-        game.play(replay::scriptLine(replay::dragCommand{m.from, m.to}));
+        game.play(replay::scriptLineFor(replay::dragCommand{m.from, m.to}));
       }
     }
     while (game.drops() < DROPS_PER_GAME && counts.play.drops < drops && !game.stuck()) {
