@@ -1,9 +1,9 @@
 #!/bin/sh
 # Installs what is missing, checks that every kept mutant still applies to the tree, then builds
-# and runs every test in a plain build (build/), in a sanitizer build (build-asan/), the trace writer's tests in a thread sanitizer build
-# (build-tsan/) and in a fuzz build (build-fuzz/), and builds the Debian package and tests it in
-# a throw-away root; exits non-zero if any build or test fails. Ends with each stage's time and
-# the slowest tests.
+# and runs every test in a plain build (build/) and in a sanitizer build (build-asan/), the trace
+# writer's tests in a thread sanitizer build (build-tsan/) and the fuzz target in a fuzz build
+# (build-fuzz/), and builds the Debian package and tests it in a throw-away root; exits non-zero
+# if any build or test fails. Ends with each stage's time and the slowest tests.
 #
 # The stages run side by side in three lanes, each stage's output kept in build-logs/ and shown
 # once it is done: the end-to-end tests spend most of their time waiting on a window, and the
@@ -43,13 +43,16 @@ stage() {
   [ "$outcome" = passed ]
 }
 
-# Builds into $1 with the remaining cmake options, then runs all its tests, CTest's own timings
-# kept for the summary.
+# Builds the target $2 (all for everything) into $1 with the remaining cmake options, then runs
+# all its tests, CTest's own timings kept for the summary. A few files go to each compiler run,
+# which halves the work; the package builds them one by one, so a file that misses an include
+# still fails there.
 build_and_test() {
   directory=$1
-  shift
-  cmake -S . -B "$directory" "$@" &&
-    cmake --build "$directory" --parallel "$jobs" &&
+  target=$2
+  shift 2
+  cmake -S . -B "$directory" -DCMAKE_UNITY_BUILD=ON "$@" &&
+    cmake --build "$directory" --parallel "$jobs" --target "$target" &&
     ctest --test-dir "$directory" --no-tests=error --output-on-failure --parallel "$jobs" \
       --output-junit "$logs/$directory.junit.xml"
 }
@@ -72,23 +75,24 @@ stage mutants-apply tests/mutants/patches_apply.sh "$root"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 plain_lane() {
-  stage build build_and_test build
+  # No debugging information: nothing here reads it, and it took a sixth of the build.
+  stage build build_and_test build all -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
   # The trace writer's tests alone, under ThreadSanitizer: the writer's thread is the only one.
-  stage build-tsan build_and_test build-tsan -DCHESS_THREAD_SANITIZE=ON
+  stage build-tsan build_and_test build-tsan all -DCHESS_THREAD_SANITIZE=ON
 }
 
 sanitizer_lane() {
   # Benchmarks gain nothing from sanitizers, so that build leaves them out.
-  stage build-asan build_and_test build-asan -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
-  # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
-  # time.
-  stage build-fuzz build_and_test build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON \
-    -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+  stage build-asan build_and_test build-asan all -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
 }
 
-# The Debian package: built, checked, installed, played and purged in a throw-away root.
+# The Debian package: built, checked, installed, played and purged in a throw-away root. Then,
+# in the lane that ends first, the fuzz target alone, built by clang, which brings libFuzzer;
+# CTest runs it for a bounded time.
 package_lane() {
   stage package tests/package/test_package.sh build-package/captures
+  stage build-fuzz build_and_test build-fuzz script_fuzzer -DCMAKE_CXX_COMPILER=clang++ \
+    -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
 }
 
 plain_lane &

@@ -48,4 +48,8 @@ int writeAll(int descriptor, std::string_view bytes, const progressNote& notePro
   return 0;
 }
 
+void reportOnStandardError(const std::string& line) {
+  writeAll(STDERR_FILENO, line + '\n', [](std::size_t) {});
+}
+
 }  // namespace output

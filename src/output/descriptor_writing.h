@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace output {
@@ -18,5 +19,9 @@ int writeAll(int descriptor, std::string_view bytes, const progressNote& notePro
 // Waits without a limit until poll(2) finds one of `events` (or an error or hang-up) on the
 // descriptor; 0, or the errno that ended the wait.
 int waitUntilReady(int descriptor, short events);
+
+// The line and a newline in one write to standard error, so that reports from two threads never
+// interleave.
+void reportOnStandardError(const std::string& line);
 
 }  // namespace output

@@ -13,12 +13,6 @@
 namespace output {
 namespace {
 
-// Whole lines handed over together, with their count kept for the reports.
-struct block {
-  std::string text;
-  std::uint64_t lines;
-};
-
 // Queued text is held in blocks of this size, filled before the next is begun, so that what
 // waits in memory is what the bound counts: a string handed over keeps whatever spare capacity
 // it grew, which held as it is would about double the memory the bound allows.
@@ -37,6 +31,12 @@ std::size_t wholeLinesWithin(std::string_view text, std::size_t room) {
 }  // namespace
 
 struct traceWriter::sharedState {
+  // Whole lines handed over together, with their count kept for the reports.
+  struct block {
+    std::string text;
+    std::uint64_t lines;
+  };
+
   sharedState(int descriptorToWrite, std::size_t bound, problemReport reportTo)
       : descriptor(descriptorToWrite), byteBound(bound), report(std::move(reportTo)) {}
 

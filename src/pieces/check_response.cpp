@@ -21,11 +21,6 @@ void clearEveryList() {
   for (abstractPiece* piece : abstractPiece::amountOfPieces) piece->possibleMove.clear();
 }
 
-void regenerate(abstractPiece& piece, const boardGrid& chessBoard) {
-  piece.possibleMove.clear();
-  piece.createValidMoves(chessBoard);
-}
-
 // The enemy piece on the drop square: still registered while the rules run, it is captured
 // once they are done, so its attacks on the mover's king do not count.
 const abstractPiece* pieceToBeCaptured(const abstractPiece& mover, squareIndex dropSquare) {
@@ -104,6 +99,11 @@ void respondToSingleCheck(boardGrid& chessBoard, abstractPiece& checker, king& d
 }
 
 }  // namespace
+
+void regenerate(abstractPiece& piece, const boardGrid& chessBoard) {
+  piece.possibleMove.clear();
+  piece.createValidMoves(chessBoard);
+}
 
 bool removePoint(std::vector<targetPoint>& list, targetPoint point) {
   const auto found = std::find(list.begin(), list.end(), point);

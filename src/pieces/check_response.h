@@ -12,6 +12,9 @@ void respondToCheck(boardGrid& chessBoard);
 // onto the squares between it and the king, and king moves off the checking line.
 void respondToLineCheck(boardGrid& chessBoard, abstractPiece& checker, king& defender);
 
+// The piece's list made afresh for the board as it stands.
+void regenerate(abstractPiece& piece, const boardGrid& chessBoard);
+
 // Removes the first entry equal to `point`; false when there is none.
 bool removePoint(std::vector<targetPoint>& list, targetPoint point);
 

@@ -11,8 +11,6 @@ namespace {
 constexpr std::array<step, 8> KING_STEPS{
     {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
 
-constexpr int KING_SIDE_CORNER = 7;
-constexpr int QUEEN_SIDE_CORNER = 0;
 constexpr int CASTLING_SHIFT = 2;
 
 bool mayStepOnto(const king& piece, const cell& content, int opposingCount) {

@@ -45,11 +45,6 @@ bool holdsKing(const boardGrid& chessBoard, squareIndex s) {
   return content == WHITE_KING_CODE || content == BLACK_KING_CODE;
 }
 
-void regenerate(abstractPiece& piece, const boardGrid& chessBoard) {
-  piece.possibleMove.clear();
-  piece.createValidMoves(chessBoard);
-}
-
 // A defender other than the king keeps its capture of the checker and its blocking moves.
 void narrowDefender(boardGrid& chessBoard, abstractPiece& checker, abstractPiece& piece) {
   std::vector<targetPoint> badMoves;

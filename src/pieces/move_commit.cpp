@@ -13,8 +13,6 @@ constexpr double OFF_BOARD = -100;
 
 constexpr int KING_SIDE_TARGET = 6;
 constexpr int QUEEN_SIDE_TARGET = 2;
-constexpr int KING_SIDE_CORNER = 7;
-constexpr int QUEEN_SIDE_CORNER = 0;
 constexpr double KING_SIDE_ROOK_SHIFT = -2 * SIZE;
 constexpr double QUEEN_SIDE_ROOK_SHIFT = 3 * SIZE;
 

@@ -8,6 +8,9 @@
 namespace pieces {
 
 constexpr int HALF_SIZE = SIZE / 2;  // 37: places a target point near a square's middle
+// The columns of the rooks' corners, which castling looks at and moves the rook from.
+constexpr int KING_SIDE_CORNER = 7;
+constexpr int QUEEN_SIDE_CORNER = 0;
 
 // How many times SIZE can be taken from p while it stays above 0: ceil(p / 75), 0 for p <= 0.
 constexpr int countOf(int p) {

@@ -17,12 +17,12 @@ using standard::castlingConditions;
 using standard::chessMove;
 using standard::position;
 
-constexpr const char* KIND_WORDS = "KQRBNP";
+constexpr const char* KIND_LETTERS = "KQRBNP";
 constexpr std::array<const char*, 6> KIND_NAMES{"king",   "queen",  "rook",
                                                 "bishop", "knight", "pawn"};
 
 std::string kindName(char kind) {
-  return KIND_NAMES[std::string_view(KIND_WORDS).find(kind)];
+  return KIND_NAMES[std::string_view(KIND_LETTERS).find(kind)];
 }
 
 char kindAt(const position& game, standard::square s) {

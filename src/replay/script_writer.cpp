@@ -20,12 +20,12 @@ std::string squareName(pieces::squareIndex square) {
 
 }  // namespace
 
-std::string scriptLine(const pointerCommand& command) {
+std::string scriptLineFor(const pointerCommand& command) {
   return std::string(nameOf(command.action)) + " " + std::to_string(command.at.x) + " " +
          std::to_string(command.at.y);
 }
 
-std::string scriptLine(const dragCommand& command) {
+std::string scriptLineFor(const dragCommand& command) {
   return std::string(DRAG) + " " + squareName(command.from) + " " + squareName(command.to);
 }
 

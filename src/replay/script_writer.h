@@ -8,8 +8,8 @@
 namespace replay {
 
 // The script line that reads back as the command, for example "down 300 412".
-std::string scriptLine(const pointerCommand& command);
+std::string scriptLineFor(const pointerCommand& command);
 // For example "drag e2 e4".
-std::string scriptLine(const dragCommand& command);
+std::string scriptLineFor(const dragCommand& command);
 
 }  // namespace replay

@@ -1,7 +1,5 @@
 #include "shell/game_keeping.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -23,11 +21,6 @@ std::optional<traceTee> tee;
 std::optional<bool> kept;
 bool unplaceable = false;  // no folder to keep the games in could be named
 
-// One whole line in one write, so that reports from two threads never interleave.
-void reportOnStandardError(const std::string& line) {
-  output::writeAll(STDERR_FILENO, line + '\n', [](std::size_t) {});
-}
-
 std::filesystem::path collectionChosen(const gameOptions& options) {
   if (options.record == recordChoice::file) return options.recordFile;
   return collection::defaultCollection();
@@ -35,7 +28,7 @@ std::filesystem::path collectionChosen(const gameOptions& options) {
 
 // A library may end the program with exit() (Xlib does on a lost window); the game is kept then
 // too, as unfinished.
-void finishAtExit() {
+void keepTheGameAtExit() {
   finishKeepingGames(collection::gameEnding::leftUnfinished);
 }
 
@@ -45,18 +38,18 @@ void startKeepingGames(const gameOptions& options) {
   if (options.record == recordChoice::none) return;
   const std::filesystem::path file = collectionChosen(options);
   if (file.empty()) {
-    reportOnStandardError(
+    output::reportOnStandardError(
         "game record: neither XDG_DATA_HOME nor HOME names a folder to keep "
         "the games in; the game goes on without its record");
     unplaceable = true;
     return;
   }
-  keeper.emplace(file, reportOnStandardError);
+  keeper.emplace(file, output::reportOnStandardError);
   // The trace writer's thread, woken for each drop's trace anyway, wakes the record's thread too.
   tee.emplace(pieces::traceStream(), traceCopy{[](std::string_view text) { keeper->queue(text); },
                                                wakeThroughTrace(keeper->waker())});
   pieces::setTraceStream(&tee->stream());
-  std::atexit(finishAtExit);
+  std::atexit(keepTheGameAtExit);
 }
 
 // Told apart by their text: the same literal may lie at two addresses in two files (it does

@@ -26,11 +26,6 @@ std::optional<output::queuedTrace> trace;
 std::ostream discardedTrace(nullptr);
 std::optional<bool> traceWritten;
 
-// One whole line in one write, so that reports from two threads never interleave.
-void reportOnStandardError(const std::string& line) {
-  output::writeAll(STDERR_FILENO, line + '\n', [](std::size_t) {});
-}
-
 // A library may end the program with exit() (Xlib does on a lost window); what is still
 // waiting should reach the output then too.
 void finishAtExit() {
@@ -46,7 +41,7 @@ void startGameTrace(const gameOptions& options) {
     pieces::setTraceStream(&discardedTrace);
     return;
   }
-  trace.emplace(STDOUT_FILENO, TRACE_MEMORY_BOUND, reportOnStandardError);
+  trace.emplace(STDOUT_FILENO, TRACE_MEMORY_BOUND, output::reportOnStandardError);
   pieces::setTraceStream(&trace->stream());
   std::atexit(finishAtExit);
 }

@@ -32,16 +32,18 @@ int main(int argc, char** argv) {
   shell::catchEndingSignals();
   const shell::gameOptions& chosen = std::get<shell::gameOptions>(options);
   shell::startGameTrace(chosen);
-  shell::startKeepingGames(chosen);
   try {
     shell::startUp(shell::ASSETS_ROOT);
   } catch (const shell::startUpFailure& failure) {
     std::cerr << failure.what() << '\n';
     endProgram();
-    shell::finishKeepingGames(collection::gameEnding::leftUnfinished);
     shell::finishGameTrace();
     return EXIT_FAILURE;
   }
+  // Only now does the record's thread start: without a session bus, SDL's start forks to look
+  // for one, and a child forked while another thread holds an allocator lock can hang for ever,
+  // and the game with it (seen under the address sanitizer).
+  shell::startKeepingGames(chosen);
   shell::liveInput input;
   shell::mainLoop(input);
   const collection::gameEnding ending = shell::howTheGameEnded();

@@ -21,8 +21,8 @@ constexpr int BLACK_PAWN_ROW = 1;
 constexpr int WHITE_PAWN_ROW = 6;
 constexpr int WHITE_BACK_ROW = 7;
 
-constexpr bool WHITE = true;
-constexpr bool BLACK = false;
+constexpr bool WHITE_SIDE = true;
+constexpr bool BLACK_SIDE = false;
 
 // Kind words of the back rank from column 0 to column 7.
 constexpr std::array<const char*, COLS> BACK_RANK_KINDS{"rook", "knight", "bishop", "queen",
@@ -100,10 +100,10 @@ void setUpStartingPosition() {
   bbackrank.clear();
   wbackrank.clear();
   writeStartingCodes();
-  createBackRank(blackHandles(), blackPieces, BLACK_BACK_ROW, BLACK);
-  createPawns(bpawns, blackPieces, BLACK_PAWN_ROW, BLACK);
-  createBackRank(whiteHandles(), whitePieces, WHITE_BACK_ROW, WHITE);
-  createPawns(wpawns, whitePieces, WHITE_PAWN_ROW, WHITE);
+  createBackRank(blackHandles(), blackPieces, BLACK_BACK_ROW, BLACK_SIDE);
+  createPawns(bpawns, blackPieces, BLACK_PAWN_ROW, BLACK_SIDE);
+  createBackRank(whiteHandles(), whitePieces, WHITE_BACK_ROW, WHITE_SIDE);
+  createPawns(wpawns, whitePieces, WHITE_PAWN_ROW, WHITE_SIDE);
   wbackrank = drawingOrder(whiteHandles());
   bbackrank = drawingOrder(blackHandles());
 }

@@ -5,8 +5,6 @@
 namespace standard {
 namespace {
 
-constexpr std::array<int, 2> PAWN_CAPTURE_SIDES{-1, 1};
-
 // Hands each attacker of the square to `found` until it returns true; whether one did.
 template <typename Found>
 bool findAttackers(const pieceGrid& board, square target, bool byWhite, Found found) {

@@ -9,7 +9,6 @@
 namespace standard {
 namespace {
 
-constexpr std::array<int, 2> PAWN_CAPTURE_SIDES{-1, 1};
 constexpr int PAWN_START_OFFSET = 1;  // rows between a side's home row and its pawns' row
 
 class moveCollector {

@@ -18,6 +18,8 @@ constexpr std::array<step, 8> KING_STEPS{
     {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}}};
 constexpr std::array<step, 4> STRAIGHT_LINES{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}};
 constexpr std::array<step, 4> DIAGONAL_LINES{{{1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+// A pawn takes one column to either side.
+constexpr std::array<int, 2> PAWN_CAPTURE_SIDES{-1, 1};
 
 constexpr square stepped(square s, step by, int times = 1) {
   return {s.column + by.dc * times, s.row + by.dr * times};

@@ -131,10 +131,6 @@ class GameSession:
     def running(self):
         return self._program.poll() is None
 
-    @property
-    def pid(self):
-        return self._program.pid
-
     def wait_for_exit(self, timeout=OBSERVE_TIMEOUT_SECONDS):
         """Returns the exit status once the program has ended and both pipes are drained."""
         status = self._program.wait(timeout)
@@ -190,7 +186,13 @@ class GameSession:
                                geometry["Absolute upper-left Y"])
                 return self.window_id
             time.sleep(POLL_SECONDS)
-        raise AssertionError(f"no window named Chess appeared; stderr: {self.stderr.lines}")
+        if self.running():
+            raise AssertionError(f"no window named Chess appeared in {timeout} s; "
+                                 f"stderr: {self.stderr.lines}")
+        # Everything the game said before it ended, not only what was read so far.
+        self.stderr.wait_closed()
+        raise AssertionError(f"the game ended with status {self._program.returncode} before its "
+                             f"window appeared; stderr: {self.stderr.lines}")
 
     def window_shown(self):
         """True while a window named Chess is mapped on the display."""

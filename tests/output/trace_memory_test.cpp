@@ -15,7 +15,7 @@ namespace {
 using namespace testing;
 
 constexpr std::size_t BYTES_PER_KB = 1024;
-constexpr std::size_t BOUND = std::size_t{64} * 1024 * 1024;
+constexpr std::size_t MEMORY_BOUND = std::size_t{64} * 1024 * 1024;
 // The blocks' bookkeeping, the last block begun and the allocator's own: a few MB at most.
 constexpr std::size_t ALLOWED_EXTRA = std::size_t{6} * 1024 * 1024;
 // Drops of two sizes in turn, as the game's differ: a drop a little longer than the one
@@ -48,7 +48,7 @@ TEST_F(TraceMemory, AnOutputThatTakesNothingCostsNoMoreThanTheBound) {
   testPipe pipe;
   const std::size_t before = statusBytes("VmRSS");
   {
-    queuedTrace trace(pipe.writeEnd(), BOUND, reportInto(reports_));
+    queuedTrace trace(pipe.writeEnd(), MEMORY_BOUND, reportInto(reports_));
     std::ostream& out = trace.stream();
     const std::string row = "['brook', 'bknight', 'bbishop', 'bqueen', 'bking', 0, 0, 0]\n";
     for (int drop = 0; drop < MOST_DROPS && reports_->lines().empty(); ++drop) {
@@ -58,9 +58,9 @@ TEST_F(TraceMemory, AnOutputThatTakesNothingCostsNoMoreThanTheBound) {
     }
     ASSERT_EQ(reports_->lines().size(), 1u) << "the bound was never reached";
     const std::size_t peak = statusBytes("VmHWM");
-    EXPECT_LE(peak - before, BOUND + ALLOWED_EXTRA)
+    EXPECT_LE(peak - before, MEMORY_BOUND + ALLOWED_EXTRA)
         << "held " << (peak - before) / BYTES_PER_KB << " kB for a bound of "
-        << BOUND / BYTES_PER_KB << " kB";
+        << MEMORY_BOUND / BYTES_PER_KB << " kB";
     // The writer's thread, blocked on the full pipe, ends at the closed pipe without a word.
     pipe.closeReadEnd();
   }

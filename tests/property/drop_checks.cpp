@@ -4,13 +4,14 @@
 
 #include "pieces/trace.h"
 #include "rule_invariants.h"
+#include "trace_dump.h"
 
 namespace property {
 namespace {
 
 using pieces::testing::ruleState;
 
-constexpr std::size_t DUMP_LINES = 27;
+using pieces::testing::DUMP_LINES;
 constexpr std::size_t GRID_LINES = 1 + pieces::ROWS;  // an empty line, then the rows
 constexpr std::ptrdiff_t DUMP_EMPTY_LINES = 3;
 

@@ -37,7 +37,7 @@ constexpr std::array<pointerAction, 3> POINTER_ACTIONS{pointerAction::down, poin
                                                        pointerAction::up};
 
 std::string line(pointerAction action, platform::point at) {
-  return replay::scriptLine(replay::pointerCommand{action, at});
+  return replay::scriptLineFor(replay::pointerCommand{action, at});
 }
 
 std::vector<const abstractPiece*> piecesToMove(bool withMovesOnly) {
@@ -114,7 +114,7 @@ std::vector<std::string> randomPointer::aimedDrag() {
     }
   }
   if (chance(DRAG_COMMAND_PERCENT))
-    return {replay::scriptLine(replay::dragCommand{piece->square(), to})};
+    return {replay::scriptLineFor(replay::dragCommand{piece->square(), to})};
   return handDrag(piece->square(), to);
 }
 

@@ -33,7 +33,14 @@ using pieces::testing::ruleState;
 constexpr unsigned long DROPS_PER_GAME = 400;
 // So many drops in a row without a move: every listed move is taken back, or none is left.
 constexpr unsigned long DROPS_WITHOUT_MOVE = 150;
-constexpr unsigned long CI_DROPS = 100000;
+constexpr unsigned long BOUNDS_BLOCK = 100000;
+// The plain build plays it all. Under the address sanitizer a drop costs eight times as much,
+// and a third of the play still takes every path there to look for memory faults.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned long CI_DROPS = 30000;
+#else
+constexpr unsigned long CI_DROPS = BOUNDS_BLOCK;
+#endif
 // Every so many games opens with kings close to each other, and then its aimed drags often take
 // the king, so that a castling king can land beside the other one.
 constexpr unsigned long KING_CONTACT_GAME_EVERY = 3;
@@ -41,7 +48,7 @@ constexpr int KING_CONTACT_KING_PERCENT = 75;
 // The least a run does in each 100,000 drops. Sixty runs of 10,000 drops averaged 6,618 moves,
 // 556 captures, 231 checks answered, 5.0 castlings and 1,094 take-backs, and the fewest seen
 // were 6,473, 514, 200, 0 and 921.
-constexpr pieces::testing::tallyBounds BOUNDS{CI_DROPS, {0, 50000, 4000, 1500, 10, 8000}};
+constexpr pieces::testing::tallyBounds BOUNDS{BOUNDS_BLOCK, {0, 50000, 4000, 1500, 10, 8000}};
 
 unsigned long settingOr(const char* name, unsigned long fallback) {
   const char* text = std::getenv(name);
@@ -191,7 +198,7 @@ TEST(RandomPointerPlay, EveryDropThroughTheEventStepsLeavesTheRulesSound) {
       const auto& openings = pieces::testing::kingContactOpenings();
       const auto& opening = openings[counts.games / KING_CONTACT_GAME_EVERY % openings.size()];
       for (oracle::move m : pieces::testing::movesOf(opening)) {
-        game.play(replay::scriptLine(replay::dragCommand{m.from, m.to}));
+        game.play(replay::scriptLineFor(replay::dragCommand{m.from, m.to}));
       }
     }
     while (game.drops() < DROPS_PER_GAME && counts.play.drops < drops && !game.stuck()) {

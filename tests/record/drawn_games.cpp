@@ -50,4 +50,10 @@ drawnTrace traceOf(const std::vector<pieceGrid>& boards) {
   return trace;
 }
 
+std::size_t startOfLine(const std::string& text, long line) {
+  std::size_t at = 0;
+  for (long passed = 1; passed < line; ++passed) at = text.find('\n', at) + 1;
+  return at;
+}
+
 }  // namespace record::testing

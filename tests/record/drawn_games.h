@@ -34,5 +34,10 @@ struct drawnTrace {
   std::vector<long> dumpLines;  // the line where each dump starts, counted from 1
 };
 drawnTrace traceOf(const std::vector<pieceGrid>& boards);
+// Where the line, counted from 1, starts in the text.
+std::size_t startOfLine(const std::string& text, long line);
+
+// The shortest mate: black mates on its second move.
+inline const std::vector<std::string_view> FOOLS_MATE{"f2f3", "e7e5", "g2g4", "d8h4"};
 
 }  // namespace record::testing

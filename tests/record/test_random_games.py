@@ -17,7 +17,10 @@ from pgn_checks import (boards_after_moves, changed_squares, closing_comment, fe
                         moves_of, placement_of, read_back, STARTING_BOARD)
 from random_games import play_random_game
 
-GAMES = int(os.environ.get("CHESS_RANDOM_GAMES", "300"))
+# The plain build plays them all; under the sanitizers, where each game costs four times as much,
+# a third of them still looks for memory faults in both programs.
+GAMES = int(os.environ.get("CHESS_RANDOM_GAMES",
+                           "100" if os.environ.get("CHESS_SANITIZED") == "1" else "300"))
 DRAGS_PER_GAME = 120
 SEED = int(os.environ.get("CHESS_RANDOM_SEED", "12"))
 RECORD_TIMEOUT_SECONDS = 60

@@ -28,21 +28,12 @@ recordOutcome recorded(const std::string& trace) {
   return recordTrace(input);
 }
 
-// Where the line, counted from 1, starts in the text.
-std::size_t startOfLine(const std::string& text, long line) {
-  std::size_t at = 0;
-  for (long passed = 1; passed < line; ++passed) at = text.find('\n', at) + 1;
-  return at;
-}
-
 // Every board of the trace twice over, the second time as after a refused drop.
 std::vector<pieceGrid> withRefusedDrops(const std::vector<pieceGrid>& boards) {
   std::vector<pieceGrid> doubled;
   for (const pieceGrid& board : boards) doubled.insert(doubled.end(), {board, board});
   return doubled;
 }
-
-const std::vector<std::string_view> FOOLS_MATE{"f2f3", "e7e5", "g2g4", "d8h4"};
 
 TEST(TraceRecord, FoolsMateEndsInMateAndTheResultTheRulesGive) {
   const recordOutcome outcome = recorded(traceOf(boardsAfter(FOOLS_MATE)).text);

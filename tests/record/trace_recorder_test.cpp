@@ -10,15 +10,6 @@
 namespace record::testing {
 namespace {
 
-const std::vector<std::string_view> FOOLS_MATE{"f2f3", "e7e5", "g2g4", "d8h4"};
-
-// Where the line, counted from 1, starts in the text.
-std::size_t startOfLine(const std::string& text, long line) {
-  std::size_t at = 0;
-  for (long passed = 1; passed < line; ++passed) at = text.find('\n', at) + 1;
-  return at;
-}
-
 void feedInPieces(traceRecorder& recorder, std::string_view text, std::size_t pieceSize) {
   for (std::size_t at = 0; at < text.size(); at += pieceSize) {
     recorder.takeText(text.substr(at, pieceSize));

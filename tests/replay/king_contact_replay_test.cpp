@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "trace_dump.h"
+
 namespace replay {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t DUMP_LINES = 27;
+using pieces::testing::DUMP_LINES;
 constexpr std::size_t BOARD_ROWS = 8;
 
 // The black king walks to g2; white, king and rook still at home, then castles king side,

@@ -16,13 +16,14 @@
 #include "replay/script_runner.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
+#include "trace_dump.h"
 
 namespace replay {
 namespace {
 
 using pieces::abstractPiece;
 
-constexpr std::size_t DUMP_LINES = 27;
+using pieces::testing::DUMP_LINES;
 constexpr std::array<std::size_t, 3> DUMP_SEPARATORS{0, 9, 18};
 constexpr double HALF_PIECE = 37.5;
 

@@ -12,7 +12,6 @@ namespace {
 constexpr std::uint8_t TRANSPARENT = 0;
 constexpr std::uint8_t OPAQUE = 255;
 constexpr std::size_t ROOK_IMAGE = 5;
-constexpr std::size_t PAWN_IMAGE = 3;
 
 bool operator==(platform::colour a, platform::colour b) {
   return a.red == b.red && a.green == b.green && a.blue == b.blue;

@@ -11,6 +11,9 @@
 
 namespace shell::testing {
 
+// The pawn's place among the piece images sorted by name: bishop, king, knight, pawn, ...
+inline constexpr std::size_t PAWN_IMAGE = 3;
+
 class shellGame {
  public:
   // Every piece image is a square of this colour, so a pixel tells which kind is drawn there.

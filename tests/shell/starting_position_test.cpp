@@ -23,7 +23,6 @@ const std::vector<placement> BACK_RANK_ORDER{
     {pieceKind::knight, 1, 2}, {pieceKind::knight, 6, 2}, {pieceKind::bishop, 2, 0},
     {pieceKind::bishop, 5, 0}, {pieceKind::king, 4, 1},
 };
-constexpr std::size_t PAWN_IMAGE = 3;
 
 struct expectedPiece {
   pieceKind kind;

@@ -58,6 +58,12 @@ targetPoint centreOf(std::string_view name) {
   return {SIZE * s.column + HALF_SIZE, SIZE * s.row + HALF_SIZE};
 }
 
+std::vector<targetPoint> centresOf(std::initializer_list<std::string_view> names) {
+  std::vector<targetPoint> centres;
+  for (std::string_view name : names) centres.push_back(centreOf(name));
+  return centres;
+}
+
 boardFixture::boardFixture(const drawnBoard& rows) {
   abstractPiece::resetSharedState();
   setTraceStream(&trace_);
@@ -269,6 +275,12 @@ std::vector<std::string> boardFixture::traceLines() const {
   std::vector<std::string> lines;
   std::istringstream in(trace_.str());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::vector<std::string> boardFixture::ruleLines() const {
+  std::vector<std::string> lines = traceLines();
+  lines.resize(lines.size() - DUMP_LINES);
   return lines;
 }
 

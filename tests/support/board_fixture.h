@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pieces/piece_kinds.h"
+#include "trace_dump.h"
 
 namespace pieces::testing {
 
@@ -99,6 +100,8 @@ class boardFixture {
   drawnBoard drawn() const;
   std::string trace() const { return trace_.str(); }
   std::vector<std::string> traceLines() const;
+  // The lines written before the board dump that ends the trace.
+  std::vector<std::string> ruleLines() const;
   void clearTrace() { trace_.str(""); }
 
   boardGrid chessBoard{};
@@ -116,5 +119,6 @@ class boardFixture {
 squareIndex squareNamed(std::string_view name);
 // The pixel at the middle of a named square, as a target point of most pieces.
 targetPoint centreOf(std::string_view name);
+std::vector<targetPoint> centresOf(std::initializer_list<std::string_view> names);
 
 }  // namespace pieces::testing

@@ -23,14 +23,17 @@ void playTally::add(const dropOutcome& outcome) {
 }
 
 std::vector<std::string> shortfalls(const playTally& tally, const tallyBounds& bounds) {
-  const unsigned long blocks = tally.drops / bounds.dropsPerBlock;
-  const playTally& least = bounds.leastPerBlock;
+  // In proportion to the drops played, a block begun included, rounded down.
+  const auto least = [&](unsigned long perBlock) {
+    return perBlock * tally.drops / bounds.dropsPerBlock;
+  };
+  const playTally& block = bounds.leastPerBlock;
   std::vector<std::string> found;
-  demand(found, "moves committed", tally.moves, blocks * least.moves);
-  demand(found, "captures", tally.captures, blocks * least.captures);
-  demand(found, "checks answered", tally.checksAnswered, blocks * least.checksAnswered);
-  demand(found, "castlings", tally.castlings, blocks * least.castlings);
-  demand(found, "listed moves taken back", tally.takeBacks, blocks * least.takeBacks);
+  demand(found, "moves committed", tally.moves, least(block.moves));
+  demand(found, "captures", tally.captures, least(block.captures));
+  demand(found, "checks answered", tally.checksAnswered, least(block.checksAnswered));
+  demand(found, "castlings", tally.castlings, least(block.castlings));
+  demand(found, "listed moves taken back", tally.takeBacks, least(block.takeBacks));
   return found;
 }
 

@@ -11,18 +11,18 @@
 namespace pieces::testing {
 namespace {
 
-using lines = std::vector<std::string>;
+using textLines = std::vector<std::string>;
 
 constexpr const char* LAST_KING_SAFETY_LINE = "this piece is in check: ";
 
 // The lines after the last king-safety line, up to the blank line that starts the board dump.
-lines answerLines(const boardFixture& game) {
-  const lines trace = game.traceLines();
+textLines answerLines(const boardFixture& game) {
+  const textLines trace = game.traceLines();
   std::size_t start = 0;
   for (std::size_t i = 0; i < trace.size(); ++i) {
     if (trace[i].starts_with(LAST_KING_SAFETY_LINE)) start = i + 1;
   }
-  lines answer;
+  textLines answer;
   for (std::size_t i = start; i < trace.size() && !trace[i].empty(); ++i) {
     answer.push_back(trace[i]);
   }
@@ -35,7 +35,7 @@ struct checkAnswer {
   int whiteTurn;  // the side that moves: 0 white, 1 black
   const char* from;
   const char* to;
-  lines expected;
+  textLines expected;
 };
 
 void PrintTo(const checkAnswer& answer, std::ostream* out) {

@@ -9,12 +9,6 @@ namespace {
 
 using points = std::vector<targetPoint>;
 
-points centres(std::initializer_list<std::string_view> names) {
-  points result;
-  for (std::string_view name : names) result.push_back(centreOf(name));
-  return result;
-}
-
 long linesEqualTo(const boardFixture& game, const std::string& text) {
   const std::vector<std::string> lines = game.traceLines();
   return std::count(lines.begin(), lines.end(), text);
@@ -50,7 +44,7 @@ TEST(CheckResponse, CapturingThePinnerAlongTheLineStandsAndTheOtherSideAnswers) 
   EXPECT_EQ(abstractPiece::whiteTurn, 1);
   EXPECT_EQ(linesEqualTo(game, "pinned white"), 0);
   EXPECT_EQ(linesEqualTo(game, "Single Check"), 1);
-  EXPECT_EQ(game.kingOf(false)->possibleMove, centres({"a7", "b7"}));
+  EXPECT_EQ(game.kingOf(false)->possibleMove, centresOf({"a7", "b7"}));
 }
 
 constexpr drawnBoard DISCOVERED_DOUBLE_CHECK{
@@ -72,7 +66,7 @@ TEST(CheckResponse, InDoubleCheckOnlyTheKingMovesAndNeverBackAlongTheLine) {
   king* whiteKing = game.kingOf(true);
   EXPECT_TRUE(game.at("h1")->possibleMove.empty());
   // e3 lies behind the king on the rook's file: its ray stops at the king, so no count.
-  EXPECT_EQ(whiteKing->possibleMove, centres({"f4", "d4", "e3", "f3", "d5", "f5"}));
+  EXPECT_EQ(whiteKing->possibleMove, centresOf({"f4", "d4", "e3", "f3", "d5", "f5"}));
 
   const ruleState before = game.state();
   game.clearTrace();
@@ -105,9 +99,9 @@ TEST(CheckResponse, AgainstAKnightOnlyItsCaptureOrAKingMoveRemains) {
   game.drag("e5", "d3");
   EXPECT_EQ(linesEqualTo(game, "Run"), 1);
   EXPECT_EQ(linesEqualTo(game, "3 5"), 1);
-  EXPECT_EQ(game.at("c2")->possibleMove, centres({"d3"}));
+  EXPECT_EQ(game.at("c2")->possibleMove, centresOf({"d3"}));
   EXPECT_TRUE(game.at("a1")->possibleMove.empty());
-  EXPECT_EQ(game.kingOf(true)->possibleMove, centres({"f1", "d1", "e2", "d2"}));
+  EXPECT_EQ(game.kingOf(true)->possibleMove, centresOf({"f1", "d1", "e2", "d2"}));
 }
 
 constexpr drawnBoard ROOK_CHECK_ALONG_THE_ROW{
@@ -125,15 +119,15 @@ TEST(CheckResponse, AgainstALinePieceDefendersCaptureOrBlockAndTheKingLeavesTheL
   boardFixture game(ROOK_CHECK_ALONG_THE_ROW);
   settleWithBlackToMove(game);
   game.drag("h8", "h1");
-  EXPECT_EQ(game.at("g2")->possibleMove, centres({"h1", "f1", "g1"}));  // capture and blocks
-  EXPECT_EQ(game.at("f3")->possibleMove, centres({"g1", "e1"}));
-  EXPECT_EQ(game.kingOf(true)->possibleMove, centres({"b2", "a2", "c2"}));  // a1 is behind it
+  EXPECT_EQ(game.at("g2")->possibleMove, centresOf({"h1", "f1", "g1"}));  // capture and blocks
+  EXPECT_EQ(game.at("f3")->possibleMove, centresOf({"g1", "e1"}));
+  EXPECT_EQ(game.kingOf(true)->possibleMove, centresOf({"b2", "a2", "c2"}));  // a1 is behind it
 
   boardFixture alone({"k . . . . . . r", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
                       ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". K . . . . . ."});
   settleWithBlackToMove(alone);
   alone.drag("h8", "h1");
-  EXPECT_EQ(alone.kingOf(true)->possibleMove, centres({"b2", "a2", "c2"}));
+  EXPECT_EQ(alone.kingOf(true)->possibleMove, centresOf({"b2", "a2", "c2"}));
 }
 
 TEST(CheckResponse, APawnCheckHasNoSquaresBetween) {
@@ -141,8 +135,8 @@ TEST(CheckResponse, APawnCheckHasNoSquaresBetween) {
                      ". . . p . . . .", "R . . . . . . .", ". N . . K . . .", ". . . . . . . ."});
   settleWithBlackToMove(game);
   game.drag("d4", "d3");
-  EXPECT_EQ(game.at("a3")->possibleMove, centres({"d3"}));
-  EXPECT_EQ(game.at("b2")->possibleMove, centres({"d3"}));
+  EXPECT_EQ(game.at("a3")->possibleMove, centresOf({"d3"}));
+  EXPECT_EQ(game.at("b2")->possibleMove, centresOf({"d3"}));
   const points kingMoves = game.kingOf(true)->possibleMove;
   EXPECT_EQ(std::count(kingMoves.begin(), kingMoves.end(), centreOf("f1")), 0);  // behind
   EXPECT_EQ(std::count(kingMoves.begin(), kingMoves.end(), centreOf("d3")), 1);  // capture
@@ -170,7 +164,7 @@ TEST(CheckResponse, APinnedDefenderMayNotBlock) {
                      ". . . . . . . .", ". . . . . . . .", ". . . N . . . .", ". . . . K . . ."});
   settleWithBlackToMove(game);
   game.drag("h8", "e8");
-  ASSERT_EQ(game.at("d2")->possibleMove, centres({"e4"}));
+  ASSERT_EQ(game.at("d2")->possibleMove, centresOf({"e4"}));
   game.drag("d2", "e4");
   EXPECT_EQ(linesEqualTo(game, "pinned white"), 1);
   EXPECT_EQ(game.at("d2")->isKind(pieceKind::knight), true);

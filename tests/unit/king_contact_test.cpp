@@ -12,21 +12,6 @@ namespace {
 
 using points = std::vector<targetPoint>;
 
-constexpr std::size_t DUMP_LINES = 27;
-
-points centres(std::initializer_list<std::string_view> names) {
-  points result;
-  for (std::string_view name : names) result.push_back(centreOf(name));
-  return result;
-}
-
-// The lines written before the board dump.
-std::vector<std::string> ruleLines(const boardFixture& game) {
-  std::vector<std::string> lines = game.traceLines();
-  lines.resize(lines.size() - DUMP_LINES);
-  return lines;
-}
-
 // The position as the other side's commit leaves it, with the kings' lists already made
 // against the fresh attack boards, as a pick-up makes them.
 void settleFor(boardFixture& game, bool whiteToMove) {
@@ -45,7 +30,7 @@ const char* pinnedLine(bool white) {
 void expectTakenBack(const boardFixture& game, const ruleState& before, bool white,
                      const std::string& what) {
   EXPECT_EQ(game.state(), before) << what;
-  const std::vector<std::string> lines = ruleLines(game);
+  const std::vector<std::string> lines = game.ruleLines();
   ASSERT_GE(lines.size(), 3u) << what;
   EXPECT_EQ(lines[lines.size() - 3], pinnedLine(white)) << what;
   EXPECT_EQ(std::count(lines.begin(), lines.end(), pinnedLine(white)), 1) << what;
@@ -169,7 +154,7 @@ TEST(KingContact, AKingMoveFromAListMadeBeforeTheRebuildEndsNeitherBesideTheKing
   game.clearTrace();
   ASSERT_EQ(abstractPiece::attackingKingWhite.size(), 1u);
   ASSERT_EQ(game.kingOf(true)->possibleMove,
-            centres({"e4", "c4", "d3", "d5", "e3", "c3", "c5", "e5"}));
+            centresOf({"e4", "c4", "d3", "d5", "e3", "c3", "c5", "e5"}));
   const ruleState before = game.state();
   abstractPiece* knightE5 = game.at("e5");
   for (const kingMove& c : cases) {
@@ -191,7 +176,7 @@ TEST(KingContact, AListMadeAtPickUpHoldsNoSquareBesideTheOtherKing) {
   board[6] = ". . . . . . . .";  // no check: a pick-up makes the list afresh
   boardFixture game(board);
   settleFor(game, true);
-  EXPECT_EQ(game.kingOf(true)->possibleMove, centres({"d5", "e3", "c3", "c5"}));
+  EXPECT_EQ(game.kingOf(true)->possibleMove, centresOf({"d5", "e3", "c3", "c5"}));
   for (const char* to : {"e4", "e5"}) {
     const ruleState before = game.state();
     game.clearTrace();

@@ -12,13 +12,6 @@ bool contains(const std::vector<std::string>& lines, const std::string& line) {
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-// The lines written before the board dump.
-std::vector<std::string> ruleLines(const boardFixture& game) {
-  std::vector<std::string> lines = game.traceLines();
-  lines.resize(lines.size() - 27);
-  return lines;
-}
-
 TEST(MoveCommit, ALegalDropCommitsAndPassesTheTurn) {
   boardFixture game;
   abstractPiece* pawnE2 = game.at("e2");
@@ -28,7 +21,7 @@ TEST(MoveCommit, ALegalDropCommitsAndPassesTheTurn) {
   EXPECT_EQ(abstractPiece::whiteTurn, 1);
   EXPECT_EQ(game.drawn()[4], ". . . . P . . .");
   EXPECT_EQ(game.drawn()[6], "P P P P . P P P");
-  const std::vector<std::string> lines = ruleLines(game);
+  const std::vector<std::string> lines = game.ruleLines();
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "valid move");
   EXPECT_EQ(lines[1], "[(337, 338), (337, 413)]");
@@ -176,7 +169,7 @@ TEST(MoveCommit, CastlingMovesTheKingsOwnRookBesideIt) {
     EXPECT_EQ(rookPiece->hitbox, restRect(rookPiece->x, rookPiece->y, SIZE)) << c.what;
     EXPECT_EQ(cellAt(game.chessBoard, squareNamed(c.rookTo)), c.whiteMoves ? "wrook" : "brook");
     EXPECT_EQ(cellAt(game.chessBoard, squareNamed(c.rookFrom)), "") << c.what;
-    const std::vector<std::string> lines = ruleLines(game);
+    const std::vector<std::string> lines = game.ruleLines();
     ASSERT_GE(lines.size(), 6u) << c.what;
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 5),
               (std::vector<std::string>{"valid move", "ran", "True", "ran", c.rookLine}))
@@ -213,7 +206,7 @@ TEST(MoveCommit, AKingThatHasMovedNeverCastles) {
   EXPECT_EQ(abstractPiece::whiteTurn, 4);
   game.clearTrace();
   game.drag("e1", "f1");
-  const std::vector<std::string> lines = ruleLines(game);
+  const std::vector<std::string> lines = game.ruleLines();
   ASSERT_GE(lines.size(), 3u);
   EXPECT_EQ(lines[1], "ran");
   EXPECT_EQ(lines[2], "False");

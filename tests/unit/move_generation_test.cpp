@@ -13,12 +13,6 @@ points freshList(abstractPiece* piece, const boardGrid& board) {
   return piece->possibleMove;
 }
 
-points centres(std::initializer_list<std::string_view> names) {
-  points result;
-  for (std::string_view name : names) result.push_back(centreOf(name));
-  return result;
-}
-
 struct startingList {
   const char* square;
   points expected;
@@ -51,8 +45,8 @@ constexpr drawnBoard LONE_ROOK{
 TEST(MoveGeneration, RookOnEmptyBoardWalksRightLeftDownUpOutward) {
   boardFixture game(LONE_ROOK);
   EXPECT_EQ(freshList(game.at("d4"), game.chessBoard),
-            centres({"e4", "f4", "g4", "h4", "c4", "b4", "a4", "d3", "d2", "d1", "d5", "d6", "d7",
-                     "d8"}));
+            centresOf({"e4", "f4", "g4", "h4", "c4", "b4", "a4", "d3", "d2", "d1", "d5", "d6", "d7",
+                       "d8"}));
 }
 
 TEST(MoveGeneration, QueenListsEveryDiagonalBeforeAnyStraightLine) {
@@ -61,7 +55,7 @@ TEST(MoveGeneration, QueenListsEveryDiagonalBeforeAnyStraightLine) {
   const points list = freshList(game.at("d4"), game.chessBoard);
   ASSERT_EQ(list.size(), 27u);
   const points diagonals =
-      centres({"e5", "f6", "g7", "h8", "c5", "b6", "a7", "e3", "f2", "g1", "c3", "b2", "a1"});
+      centresOf({"e5", "f6", "g7", "h8", "c5", "b6", "a7", "e3", "f2", "g1", "c3", "b2", "a1"});
   EXPECT_EQ(points(list.begin(), list.begin() + 13), diagonals);
   EXPECT_EQ(list[13], centreOf("e4"));
 }
@@ -70,7 +64,7 @@ TEST(MoveGeneration, BishopInCornerListsOnlyItsOneDiagonal) {
   boardFixture game({"b . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
                      ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."});
   EXPECT_EQ(freshList(game.at("a8"), game.chessBoard),
-            centres({"b7", "c6", "d5", "e4", "f3", "g2", "h1"}));
+            centresOf({"b7", "c6", "d5", "e4", "f3", "g2", "h1"}));
 }
 
 TEST(MoveGeneration, RayEndsOnItsFirstPieceOfEitherColour) {
@@ -78,7 +72,7 @@ TEST(MoveGeneration, RayEndsOnItsFirstPieceOfEitherColour) {
                      ". . . . . . . .", ". . . . . . . .", ". . . P . . . .", ". . . . . . . ."});
   // Own knight and own pawn are exit squares; the king behind the knight is not reached.
   EXPECT_EQ(freshList(game.at("d6"), game.chessBoard),
-            centres({"e6", "c6", "b6", "a6", "d5", "d4", "d3", "d2", "d7", "d8"}));
+            centresOf({"e6", "c6", "b6", "a6", "d5", "d4", "d3", "d2", "d7", "d8"}));
   EXPECT_TRUE(abstractPiece::attackingKingBlack.empty());
 }
 
@@ -86,7 +80,7 @@ TEST(MoveGeneration, LinePieceReachingEnemyKingRegistersOnce) {
   boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . R . . . k", ". . . . . . . .",
                      ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . K . ."});
   const points list = freshList(game.at("d6"), game.chessBoard);
-  EXPECT_EQ(points(list.begin(), list.begin() + 4), centres({"e6", "f6", "g6", "h6"}));
+  EXPECT_EQ(points(list.begin(), list.begin() + 4), centresOf({"e6", "f6", "g6", "h6"}));
   EXPECT_EQ(abstractPiece::attackingKingBlack, std::vector<abstractPiece*>{game.at("d6")});
   EXPECT_TRUE(abstractPiece::attackingKingWhite.empty());
 }
@@ -175,7 +169,7 @@ TEST(MoveGeneration, KnightJumpsInOrderAndRegistersOnlyOnTheEnemyKing) {
   boardFixture middle({". . . . . . . .", ". . . . . . . .", ". . . . . k . .", ". . . . . . . .",
                        ". . . . N . . .", ". . . . . . . .", ". . . K . . . .", ". . . . . . . ."});
   EXPECT_EQ(freshList(middle.at("e4"), middle.chessBoard),
-            centres({"f6", "d6", "c5", "g5", "f2", "d2", "c3", "g3"}));
+            centresOf({"f6", "d6", "c5", "g5", "f2", "d2", "c3", "g3"}));
   EXPECT_EQ(abstractPiece::attackingKingBlack, std::vector<abstractPiece*>{middle.at("e4")});
   EXPECT_TRUE(abstractPiece::attackingKingWhite.empty());
 }
