@@ -21,7 +21,7 @@ constexpr int ROUNDS = 20;
 // Drops come far apart: long enough for the writer's thread to write a line and wait again.
 constexpr auto PAUSE_BETWEEN_ROUNDS = std::chrono::milliseconds(5);
 
-std::string numberedLine(int number) {
+std::string roundLine(int number) {
   return "line " + std::to_string(number) + '\n';
 }
 
@@ -95,10 +95,10 @@ class RelayedWake : public writerTest {
     writer.relayWakesTo(record_->waker());
     for (int round = 1; round <= ROUNDS; ++round) {
       record_->queue();
-      writer.submit(numberedLine(round));
+      writer.submit(roundLine(round));
       writer.relayWake();
       ASSERT_TRUE(record_->waitUntilTaken(round)) << "the record was not woken in round " << round;
-      written_ += numberedLine(round);
+      written_ += roundLine(round);
       std::this_thread::sleep_for(PAUSE_BETWEEN_ROUNDS);
     }
   }
@@ -119,7 +119,7 @@ TEST_F(RelayedWake, ComesFromTheWritersThreadWhileTheOutputKeepsUp) {
   std::string received;
   const std::size_t expected = [] {
     std::string all;
-    for (int round = 1; round <= ROUNDS; ++round) all += numberedLine(round);
+    for (int round = 1; round <= ROUNDS; ++round) all += roundLine(round);
     return all.size();
   }();
   std::thread reader([&] { received = pipe.read(expected, PATIENT); });
