@@ -86,20 +86,24 @@ sanitizer_lane() {
   stage build-asan build_and_test build-asan all -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
 }
 
-# The Debian package: built, checked, installed, played and purged in a throw-away root. Then,
-# in the lane that ends first, the fuzz target alone, built by clang, which brings libFuzzer;
-# CTest runs it for a bounded time.
+# The Debian package: built, checked, installed, played and purged in a throw-away root.
 package_lane() {
   stage package tests/package/test_package.sh build-package/captures
+}
+
+# The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
+# time. Run by whichever lane is done first: which one that is depends on the machine.
+fuzz_if_first() {
+  mkdir "$logs/fuzz-claimed" 2>/dev/null || return 0
   stage build-fuzz build_and_test build-fuzz script_fuzzer -DCMAKE_CXX_COMPILER=clang++ \
     -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
 }
 
-plain_lane &
+{ plain_lane; fuzz_if_first; } &
 plain=$!
-sanitizer_lane &
+{ sanitizer_lane; fuzz_if_first; } &
 sanitizer=$!
-package_lane &
+{ package_lane; fuzz_if_first; } &
 package=$!
 wait "$plain" "$sanitizer" "$package"
 
