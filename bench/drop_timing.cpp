@@ -1,13 +1,13 @@
-#include "drop_timing.h"
+#include "bench/drop_timing.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <thread>
 
-#include "discarding_stream.h"
-#include "output/queued_trace.h"
+#include "bench/discarding_stream.h"
 #include "pieces/trace.h"
+#include "trace_output/queued_trace.h"
 
 namespace bench {
 namespace {
@@ -70,7 +70,7 @@ void dropWithTraceDiscarded(benchmark::State& state, const dropCase& drop) {
 
 void dropWithTraceQueued(benchmark::State& state, const dropCase& drop) {
   nullOutput output;
-  output::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
+  traceOutput::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
   timedDrops(state, drop, trace.stream());
   if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
 }
@@ -91,7 +91,7 @@ void timedHandOvers(benchmark::State& state, const std::vector<std::string>& lin
 void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop) {
   const std::vector<std::string> lines = traceOfDrop(drop);
   nullOutput output;
-  output::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
+  traceOutput::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
   timedHandOvers(state, lines, trace.stream());
   if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
 }

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "board_fixture.h"
+#include "tests/support/board_fixture.h"
 
 namespace bench {
 

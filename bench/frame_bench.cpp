@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/reference_summary.h"
 #include "platform/lifecycle.h"
 #include "platform/present_gate.h"
-#include "reference_summary.h"
 #include "shell/board_drawing.h"
 #include "shell/game_state.h"
 #include "shell/start_up.h"

@@ -5,10 +5,10 @@
 #include <chrono>
 #include <string>
 
-#include "fen_position.h"
-#include "move_counts.h"
-#include "reference_summary.h"
+#include "bench/reference_summary.h"
 #include "standard/position.h"
+#include "tests/support/fen_position.h"
+#include "tests/support/move_counts.h"
 
 namespace {
 

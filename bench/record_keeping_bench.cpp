@@ -13,12 +13,12 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/discarding_stream.h"
+#include "bench/drop_timing.h"
+#include "bench/reference_summary.h"
 #include "collection/game_keeper.h"
-#include "discarding_stream.h"
-#include "drop_timing.h"
-#include "output/queued_trace.h"
-#include "reference_summary.h"
 #include "shell/trace_tee.h"
+#include "trace_output/queued_trace.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class scratchCollection {
 // writer's thread wakes the record's, or with the trace off the game's thread does.
 class keptTrace {
  public:
-  explicit keptTrace(output::queuedTrace* trace)
+  explicit keptTrace(traceOutput::queuedTrace* trace)
       : keeper_(collection_.file(), ignoreReport),
         tee_(trace != nullptr ? trace->stream() : discard_,
              {[this](std::string_view text) { keeper_.queue(text); }, wakeThrough(trace)}) {}
@@ -65,7 +65,7 @@ class keptTrace {
   }
 
  private:
-  std::function<void()> wakeThrough(output::queuedTrace* trace) {
+  std::function<void()> wakeThrough(traceOutput::queuedTrace* trace) {
     if (trace == nullptr) return keeper_.waker();
     trace->relayWakesTo(keeper_.waker());
     return [trace] { trace->relayWake(); };
@@ -80,7 +80,7 @@ class keptTrace {
 // The trace to a writer and to the record while `timed` runs, then written out.
 void queuedAndKept(benchmark::State& state, const std::function<void(std::ostream&)>& timed) {
   bench::nullOutput output;
-  output::queuedTrace trace(output.descriptor(), bench::MEMORY_BOUND, ignoreReport);
+  traceOutput::queuedTrace trace(output.descriptor(), bench::MEMORY_BOUND, ignoreReport);
   keptTrace kept(&trace);
   timed(kept.stream());
   if (!kept.finish()) state.SkipWithError("the record was not written");

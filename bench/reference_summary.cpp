@@ -1,4 +1,4 @@
-#include "reference_summary.h"
+#include "bench/reference_summary.h"
 
 #include <iomanip>
 #include <ostream>

@@ -6,11 +6,11 @@
 #include <chrono>
 #include <string>
 
-#include "board_fixture.h"
-#include "discarding_stream.h"
+#include "bench/discarding_stream.h"
+#include "bench/reference_summary.h"
 #include "pieces/trace.h"
 #include "platform/image.h"
-#include "reference_summary.h"
+#include "tests/support/board_fixture.h"
 
 namespace {
 

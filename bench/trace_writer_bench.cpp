@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "drop_timing.h"
-#include "reference_summary.h"
+#include "bench/drop_timing.h"
+#include "bench/reference_summary.h"
 
 namespace {
 

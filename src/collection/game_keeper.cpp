@@ -21,7 +21,7 @@ constexpr std::chrono::milliseconds LOCK_LIMIT = std::chrono::seconds(5);
 }  // namespace
 
 struct gameKeeper::sharedState {
-  sharedState(const std::filesystem::path& collectionFile, problemReport reportTo)
+  sharedState(const std::filesystem::path& collectionFile, streams::problemReport reportTo)
       : collection(std::filesystem::absolute(collectionFile)),
         inProgress(inProgressFile(collection, ::getpid())),
         report(std::move(reportTo)),
@@ -36,7 +36,7 @@ struct gameKeeper::sharedState {
 
   const std::filesystem::path collection;
   const std::filesystem::path inProgress;
-  const problemReport report;
+  const streams::problemReport report;
   const std::time_t started;
 
   record::traceRecorder game;
@@ -124,7 +124,7 @@ void gameKeeper::sharedState::keep() {
   keepFinished();
 }
 
-gameKeeper::gameKeeper(const std::filesystem::path& collection, problemReport report)
+gameKeeper::gameKeeper(const std::filesystem::path& collection, streams::problemReport report)
     : state_(std::make_shared<sharedState>(collection, std::move(report))),
       thread_([state = state_] { state->keep(); }) {}
 

@@ -11,17 +11,15 @@
 #include <thread>
 
 #include "collection/kept_record.h"
+#include "streams/descriptor_writing.h"
 
 namespace collection {
-
-// Receives the one-line report of the first record that could not be written.
-using problemReport = std::function<void(const std::string&)>;
 
 class gameKeeper {
  public:
   // Keeps the game in `collection`, starting at once on its thread with the games that other
-  // programs left in progress there.
-  gameKeeper(const std::filesystem::path& collection, problemReport report);
+  // programs left in progress there; the first record that cannot be written goes to `report`.
+  gameKeeper(const std::filesystem::path& collection, streams::problemReport report);
   // Ends the game as left unfinished unless finish() was called.
   ~gameKeeper();
   gameKeeper(const gameKeeper&) = delete;

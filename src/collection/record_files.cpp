@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "collection/collection_paths.h"
+#include "streams/descriptor_writing.h"
 
 namespace collection {
 namespace {
@@ -46,18 +47,6 @@ class descriptor {
  private:
   int value_;
 };
-
-// Every byte, going on after partial writes; 0 or the errno of the write that failed.
-int writeEvery(int file, std::string_view text) {
-  while (!text.empty()) {
-    const ssize_t taken = ::write(file, text.data(), text.size());
-    if (taken < 0 && errno == EINTR) continue;
-    if (taken < 0) return errno;
-    if (taken == 0) return EIO;
-    text.remove_prefix(static_cast<std::size_t>(taken));
-  }
-  return 0;
-}
 
 // A rename is on disk only once the folder that holds the name is.
 int syncFolderOf(const std::filesystem::path& file) {
@@ -155,7 +144,7 @@ fileProblem replaceWhole(const std::filesystem::path& file, std::string_view tex
   descriptor written(
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, FILE_MODE));
   if (written.get() < 0) return problemWith("write", temporary, errno);
-  int error = writeEvery(written.get(), text);
+  int error = streams::writeAll(written.get(), text);
   if (error == 0 && ::fsync(written.get()) != 0) error = errno;
   if (const int closed = written.close(); error == 0) error = closed;
   if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;

@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "command_line/command_line.h"
-#include "output/descriptor_streams.h"
+#include "streams/descriptor_streams.h"
 
 namespace commandLine {
 namespace {
@@ -27,7 +27,7 @@ std::variant<namedInput, int> openInput(const programUsage& program, int argc, c
   // A folder opens too; reading it then fails with EISDIR, which the reader reports.
   const int descriptor = ::open(operand->c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) {
-    errors << program.name << ": " << output::cannotRead(*operand, errno) << '\n' << std::flush;
+    errors << program.name << ": " << streams::cannotRead(*operand, errno) << '\n' << std::flush;
     return WRONG_USAGE;
   }
   return namedInput{descriptor, *operand};

@@ -1,10 +1,10 @@
-#include "abstract_piece.h"
+#include "pieces/abstract_piece.h"
 
 #include <algorithm>
 
-#include "piece_kinds.h"
-#include "rule_snapshot.h"
-#include "square_math.h"
+#include "pieces/piece_kinds.h"
+#include "pieces/rule_snapshot.h"
+#include "pieces/square_math.h"
 
 namespace pieces {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board.h"
+#include "pieces/board.h"
 #include "platform/image.h"
 
 namespace pieces {

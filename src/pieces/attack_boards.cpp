@@ -1,6 +1,6 @@
-#include "piece_kinds.h"
-#include "square_math.h"
-#include "trace.h"
+#include "pieces/piece_kinds.h"
+#include "pieces/square_math.h"
+#include "pieces/trace.h"
 
 namespace pieces {
 namespace {

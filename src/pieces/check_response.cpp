@@ -1,10 +1,10 @@
-#include "check_response.h"
+#include "pieces/check_response.h"
 
 #include <algorithm>
 
-#include "rule_snapshot.h"
-#include "square_math.h"
-#include "trace.h"
+#include "pieces/rule_snapshot.h"
+#include "pieces/square_math.h"
+#include "pieces/trace.h"
 
 namespace pieces {
 namespace {

@@ -1,7 +1,7 @@
 // The answer to check: narrows the move lists of a side in check to answers to it.
 #pragma once
 
-#include "piece_kinds.h"
+#include "pieces/piece_kinds.h"
 
 namespace pieces {
 

@@ -1,6 +1,6 @@
-#include "abstract_piece.h"
-#include "square_math.h"
-#include "trace.h"
+#include "pieces/abstract_piece.h"
+#include "pieces/square_math.h"
+#include "pieces/trace.h"
 
 namespace pieces {
 namespace {

@@ -1,9 +1,9 @@
 #include <array>
 
-#include "move_generation.h"
-#include "piece_kinds.h"
-#include "square_math.h"
-#include "trace.h"
+#include "pieces/move_generation.h"
+#include "pieces/piece_kinds.h"
+#include "pieces/square_math.h"
+#include "pieces/trace.h"
 
 namespace pieces {
 namespace {

@@ -1,8 +1,8 @@
 #include <algorithm>
 
-#include "check_response.h"
-#include "square_math.h"
-#include "trace.h"
+#include "pieces/check_response.h"
+#include "pieces/square_math.h"
+#include "pieces/trace.h"
 
 namespace pieces {
 namespace {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "piece_kinds.h"
-#include "rule_snapshot.h"
-#include "square_math.h"
-#include "trace.h"
+#include "pieces/piece_kinds.h"
+#include "pieces/rule_snapshot.h"
+#include "pieces/square_math.h"
+#include "pieces/trace.h"
 
 namespace pieces {
 namespace {

@@ -1,7 +1,7 @@
 // Helpers shared by the move generators of every kind.
 #pragma once
 
-#include "abstract_piece.h"
+#include "pieces/abstract_piece.h"
 
 namespace pieces {
 

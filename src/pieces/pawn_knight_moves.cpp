@@ -1,8 +1,8 @@
 #include <array>
 
-#include "move_generation.h"
-#include "piece_kinds.h"
-#include "square_math.h"
+#include "pieces/move_generation.h"
+#include "pieces/piece_kinds.h"
+#include "pieces/square_math.h"
 
 namespace pieces {
 namespace {

@@ -1,4 +1,4 @@
-#include "abstract_piece.h"
+#include "pieces/abstract_piece.h"
 
 namespace pieces {
 

@@ -1,7 +1,7 @@
 // The six kinds of piece. Each supplies its own move generator.
 #pragma once
 
-#include "abstract_piece.h"
+#include "pieces/abstract_piece.h"
 
 namespace pieces {
 

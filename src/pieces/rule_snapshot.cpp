@@ -1,7 +1,7 @@
-#include "rule_snapshot.h"
+#include "pieces/rule_snapshot.h"
 
-#include "piece_kinds.h"
-#include "square_math.h"
+#include "pieces/piece_kinds.h"
+#include "pieces/square_math.h"
 
 namespace pieces {
 namespace {

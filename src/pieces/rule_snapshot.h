@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "abstract_piece.h"
+#include "pieces/abstract_piece.h"
 
 namespace pieces {
 

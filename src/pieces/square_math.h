@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "board.h"
+#include "pieces/board.h"
 
 namespace pieces {
 

@@ -1,9 +1,9 @@
-#include "trace.h"
+#include "pieces/trace.h"
 
 #include <cmath>
 #include <iostream>
 
-#include "abstract_piece.h"
+#include "pieces/abstract_piece.h"
 
 namespace pieces {
 namespace {

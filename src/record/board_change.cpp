@@ -1,4 +1,4 @@
-#include "board_change.h"
+#include "record/board_change.h"
 
 #include <algorithm>
 #include <utility>

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "standard/board.h"
 #include "standard/position.h"
+#include "standard/squares.h"
 
 namespace record {
 

@@ -1,4 +1,4 @@
-#include "board_dumps.h"
+#include "record/board_dumps.h"
 
 #include <array>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "standard/board.h"
+#include "standard/squares.h"
 
 namespace record {
 

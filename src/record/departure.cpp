@@ -1,4 +1,4 @@
-#include "departure.h"
+#include "record/departure.h"
 
 #include <algorithm>
 #include <array>

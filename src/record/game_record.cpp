@@ -1,7 +1,7 @@
-#include "game_record.h"
+#include "record/game_record.h"
 
-#include "trace_lines.h"
-#include "trace_recorder.h"
+#include "record/trace_lines.h"
+#include "record/trace_recorder.h"
 
 namespace record {
 

@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "command_line/named_input.h"
-#include "output/standard_descriptors.h"
 #include "record/pgn_streams.h"
+#include "streams/standard_descriptors.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const commandLine::programUsage RECORDER = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  output::makeStandardDescriptorsSafe();
+  streams::makeStandardDescriptorsSafe();
   std::ios::sync_with_stdio(false);
   const std::variant<commandLine::namedInput, int> trace =
       commandLine::openInput(RECORDER, argc, argv, std::cout, std::cerr);

@@ -4,10 +4,10 @@
 
 #include <iostream>
 
-#include "output/descriptor_streams.h"
-#include "output/descriptor_writing.h"
 #include "record/game_record.h"
 #include "record/input_interrupt.h"
+#include "streams/descriptor_streams.h"
+#include "streams/descriptor_writing.h"
 
 namespace record {
 namespace {
@@ -21,8 +21,8 @@ void complain(const std::string& problem) {
 }
 
 // Why the input ended before its end, if it did; an interrupt is no problem of the input.
-std::string inputProblem(const output::descriptorInput& input, const std::string& inputName) {
-  if (input.error() != 0) return output::cannotRead(inputName, input.error());
+std::string inputProblem(const streams::descriptorInput& input, const std::string& inputName) {
+  if (input.error() != 0) return streams::cannotRead(inputName, input.error());
   if (const auto line = input.overlongLine()) {
     return "line " + std::to_string(*line) + ": longer than " + std::to_string(TRACE_LINE_LIMIT) +
            " bytes, which no trace line is";
@@ -31,7 +31,7 @@ std::string inputProblem(const output::descriptorInput& input, const std::string
 }
 
 int writeRecord(const std::string& pgn) {
-  const int error = output::writeAll(STDOUT_FILENO, pgn, [](std::size_t) {});
+  const int error = streams::writeAll(STDOUT_FILENO, pgn);
   // Some file systems report a failed write only when the file is closed.
   if (::close(STDOUT_FILENO) != 0 && error == 0) return errno;
   return error;
@@ -41,7 +41,7 @@ int writeRecord(const std::string& pgn) {
 
 int recordFrom(int descriptor, const std::string& inputName) {
   inputInterrupt interrupt;
-  output::descriptorInput input(descriptor, {TRACE_LINE_LIMIT, interrupt.stopDescriptor()});
+  streams::descriptorInput input(descriptor, {TRACE_LINE_LIMIT, interrupt.stopDescriptor()});
   std::istream trace(&input);
   const recordOutcome outcome = recordTrace(trace);
   interrupt.release();
@@ -56,7 +56,7 @@ int recordFrom(int descriptor, const std::string& inputName) {
     status = SIGNAL_STATUS_BASE + signal;
   }
   if (const int error = writeRecord(outcome.pgn)) {
-    complain(output::cannotWrite(OUTPUT_NAME, error));
+    complain(streams::cannotWrite(OUTPUT_NAME, error));
     if (signal == 0) status = OUTPUT_LOST;
   }
   if (!problem.empty()) complain(problem);

@@ -1,4 +1,4 @@
-#include "pgn_text.h"
+#include "record/pgn_text.h"
 
 #include <array>
 #include <sstream>

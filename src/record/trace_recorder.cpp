@@ -1,9 +1,9 @@
-#include "trace_recorder.h"
+#include "record/trace_recorder.h"
 
 #include <optional>
 
-#include "board_change.h"
-#include "departure.h"
+#include "record/board_change.h"
+#include "record/departure.h"
 #include "standard/attacks.h"
 #include "standard/legal_moves.h"
 #include "standard/notation.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "board_dumps.h"
-#include "game_record.h"
-#include "pgn_text.h"
+#include "record/board_dumps.h"
+#include "record/game_record.h"
+#include "record/pgn_text.h"
 #include "standard/position.h"
 
 namespace record {

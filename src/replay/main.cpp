@@ -1,8 +1,8 @@
 #include <iostream>
 
 #include "command_line/named_input.h"
-#include "output/standard_descriptors.h"
 #include "replay/replay_streams.h"
+#include "streams/standard_descriptors.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ const commandLine::programUsage REPLAY = {
 }  // namespace
 
 int main(int argc, char** argv) {
-  output::makeStandardDescriptorsSafe();
+  streams::makeStandardDescriptorsSafe();
   const std::variant<commandLine::namedInput, int> script =
       commandLine::openInput(REPLAY, argc, argv, std::cout, std::cerr);
   if (const int* status = std::get_if<int>(&script)) return *status;

@@ -4,9 +4,9 @@
 
 #include <iostream>
 
-#include "output/descriptor_streams.h"
 #include "pieces/trace.h"
 #include "replay/script_runner.h"
+#include "streams/descriptor_streams.h"
 
 namespace replay {
 namespace {
@@ -22,19 +22,19 @@ int complain(const std::string& problem, int status) {
 }  // namespace
 
 int replayFrom(int descriptor, const std::string& inputName) {
-  output::descriptorInput scriptInput(descriptor);
+  streams::descriptorInput scriptInput(descriptor);
   std::istream script(&scriptInput);
-  output::descriptorOutput traceOutput(STDOUT_FILENO);
+  streams::descriptorOutput traceOutput(STDOUT_FILENO);
   std::ostream trace(&traceOutput);
   pieces::setTraceStream(&trace);
 
   const int status = runScript(script, std::cerr);
   pieces::setTraceStream(nullptr);
   if (const int error = traceOutput.finish()) {
-    return complain(output::cannotWrite(OUTPUT_NAME, error), OUTPUT_LOST);
+    return complain(streams::cannotWrite(OUTPUT_NAME, error), OUTPUT_LOST);
   }
   if (status == SCRIPT_PLAYED && scriptInput.error() != 0) {
-    return complain(output::cannotRead(inputName, scriptInput.error()), MALFORMED_SCRIPT);
+    return complain(streams::cannotRead(inputName, scriptInput.error()), MALFORMED_SCRIPT);
   }
   return status;
 }

@@ -6,12 +6,12 @@
 
 #include "collection/collection_paths.h"
 #include "collection/game_keeper.h"
-#include "output/descriptor_writing.h"
 #include "pieces/trace.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
 #include "shell/trace_tee.h"
+#include "streams/descriptor_writing.h"
 
 namespace shell {
 namespace {
@@ -38,13 +38,13 @@ void startKeepingGames(const gameOptions& options) {
   if (options.record == recordChoice::none) return;
   const std::filesystem::path file = collectionChosen(options);
   if (file.empty()) {
-    output::reportOnStandardError(
+    streams::reportOnStandardError(
         "game record: neither XDG_DATA_HOME nor HOME names a folder to keep "
         "the games in; the game goes on without its record");
     unplaceable = true;
     return;
   }
-  keeper.emplace(file, output::reportOnStandardError);
+  keeper.emplace(file, streams::reportOnStandardError);
   // The trace writer's thread, woken for each drop's trace anyway, wakes the record's thread too.
   tee.emplace(pieces::traceStream(), traceCopy{[](std::string_view text) { keeper->queue(text); },
                                                wakeThroughTrace(keeper->waker())});

@@ -9,9 +9,9 @@
 #include <ostream>
 #include <string>
 
-#include "output/descriptor_writing.h"
-#include "output/queued_trace.h"
 #include "pieces/trace.h"
+#include "streams/descriptor_writing.h"
+#include "trace_output/queued_trace.h"
 
 namespace shell {
 namespace {
@@ -21,7 +21,7 @@ constexpr std::size_t TRACE_MEMORY_BOUND = std::size_t{256} * 1024 * 1024;
 // After the window has closed, the longest the output may take nothing before the game ends.
 constexpr std::chrono::milliseconds TRACE_STALL_LIMIT = std::chrono::seconds(10);
 
-std::optional<output::queuedTrace> trace;
+std::optional<traceOutput::queuedTrace> trace;
 // With the trace off the rules still write their lines, and this stream drops them.
 std::ostream discardedTrace(nullptr);
 std::optional<bool> traceWritten;
@@ -41,7 +41,7 @@ void startGameTrace(const gameOptions& options) {
     pieces::setTraceStream(&discardedTrace);
     return;
   }
-  trace.emplace(STDOUT_FILENO, TRACE_MEMORY_BOUND, output::reportOnStandardError);
+  trace.emplace(STDOUT_FILENO, TRACE_MEMORY_BOUND, streams::reportOnStandardError);
   pieces::setTraceStream(&trace->stream());
   std::atexit(finishAtExit);
 }

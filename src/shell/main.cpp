@@ -1,7 +1,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "output/standard_descriptors.h"
 #include "platform/lifecycle.h"
 #include "shell/ending_signals.h"
 #include "shell/frame_loop.h"
@@ -12,6 +11,7 @@
 #include "shell/live_input.h"
 #include "shell/start_up.h"
 #include "shell/start_up_failure.h"
+#include "streams/standard_descriptors.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void endProgram() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  output::makeStandardDescriptorsSafe();
+  streams::makeStandardDescriptorsSafe();
   const std::variant<shell::gameOptions, int> options = shell::readGameOptions(argc, argv);
   if (const int* status = std::get_if<int>(&options)) return *status;
   // A library may end the program with exit() (Xlib does on a lost window); the pieces must go

@@ -1,6 +1,6 @@
-#include "attacks.h"
+#include "standard/attacks.h"
 
-#include "steps.h"
+#include "standard/steps.h"
 
 namespace standard {
 namespace {

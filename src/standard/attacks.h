@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "board.h"
-#include "position.h"
+#include "standard/position.h"
+#include "standard/squares.h"
 
 namespace standard {
 

@@ -1,8 +1,8 @@
-#include "castling.h"
+#include "standard/castling.h"
 
 #include <algorithm>
 
-#include "attacks.h"
+#include "standard/attacks.h"
 
 namespace standard {
 

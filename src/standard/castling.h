@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "board.h"
-#include "position.h"
+#include "standard/position.h"
+#include "standard/squares.h"
 
 namespace standard {
 

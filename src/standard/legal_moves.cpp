@@ -1,10 +1,10 @@
-#include "legal_moves.h"
+#include "standard/legal_moves.h"
 
 #include <algorithm>
 
-#include "attacks.h"
-#include "castling.h"
-#include "steps.h"
+#include "standard/attacks.h"
+#include "standard/castling.h"
+#include "standard/steps.h"
 
 namespace standard {
 namespace {

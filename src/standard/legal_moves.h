@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "position.h"
+#include "standard/position.h"
 
 namespace standard {
 

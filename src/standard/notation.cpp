@@ -1,8 +1,8 @@
-#include "notation.h"
+#include "standard/notation.h"
 
-#include "attacks.h"
-#include "castling.h"
-#include "legal_moves.h"
+#include "standard/attacks.h"
+#include "standard/castling.h"
+#include "standard/legal_moves.h"
 
 namespace standard {
 namespace {

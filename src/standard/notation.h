@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "position.h"
+#include "standard/position.h"
 
 namespace standard {
 

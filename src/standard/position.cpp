@@ -1,10 +1,10 @@
-#include "position.h"
+#include "standard/position.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
-#include "castling.h"
+#include "standard/castling.h"
 
 namespace standard {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "board.h"
+#include "standard/squares.h"
 
 namespace standard {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "drawn_games.h"
+#include "tests/record/drawn_games.h"
 
 namespace collection {
 namespace {

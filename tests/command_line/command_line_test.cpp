@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "command_line_args.h"
+#include "tests/command_line/command_line_args.h"
 
 namespace commandLine {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "command_line_args.h"
 #include "shell/game_command_line.h"
+#include "tests/command_line/command_line_args.h"
 
 namespace shell {
 namespace {

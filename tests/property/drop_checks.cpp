@@ -1,10 +1,10 @@
-#include "drop_checks.h"
+#include "tests/property/drop_checks.h"
 
 #include <algorithm>
 
 #include "pieces/trace.h"
-#include "rule_invariants.h"
-#include "trace_dump.h"
+#include "tests/support/rule_invariants.h"
+#include "tests/support/trace_dump.h"
 
 namespace property {
 namespace {

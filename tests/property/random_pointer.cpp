@@ -1,4 +1,4 @@
-#include "random_pointer.h"
+#include "tests/property/random_pointer.h"
 
 #include <array>
 #include <cstdlib>

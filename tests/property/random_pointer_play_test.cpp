@@ -8,19 +8,19 @@
 #include <random>
 #include <sstream>
 
-#include "board_fixture.h"
-#include "drop_checks.h"
-#include "king_contact_openings.h"
-#include "legality_checks.h"
 #include "pieces/piece_kinds.h"
 #include "pieces/square_math.h"
 #include "pieces/trace.h"
-#include "play_tally.h"
-#include "random_pointer.h"
 #include "replay/headless_game.h"
 #include "replay/script_runner.h"
 #include "replay/script_writer.h"
 #include "shell/game_state.h"
+#include "tests/property/drop_checks.h"
+#include "tests/property/random_pointer.h"
+#include "tests/support/board_fixture.h"
+#include "tests/support/king_contact_openings.h"
+#include "tests/support/legality_checks.h"
+#include "tests/support/play_tally.h"
 
 namespace property {
 namespace {

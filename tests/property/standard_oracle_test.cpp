@@ -1,14 +1,14 @@
 // The oracle: standard chess through the game's square codes, and the castling the game's listed
 // differences allow beyond it.
-#include "standard_oracle.h"
+#include "tests/support/standard_oracle.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "deliberate_differences.h"
-#include "fen_position.h"
+#include "tests/support/deliberate_differences.h"
+#include "tests/support/fen_position.h"
 
 namespace oracle {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawn_games.h"
+#include "tests/record/drawn_games.h"
 
 namespace record::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "drawn_games.h"
+#include "tests/record/drawn_games.h"
 
 #include <algorithm>
 #include <sstream>
 
 #include "pieces/trace.h"
-#include "standard_oracle.h"
+#include "tests/support/standard_oracle.h"
 
 namespace record::testing {
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board_fixture.h"
-#include "drawn_position.h"
 #include "standard/position.h"
+#include "tests/support/board_fixture.h"
+#include "tests/support/drawn_position.h"
 
 namespace record::testing {
 

@@ -3,8 +3,8 @@
 
 #include <sstream>
 
-#include "drawn_games.h"
 #include "record/game_record.h"
+#include "tests/record/drawn_games.h"
 
 namespace record::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "drawn_games.h"
+#include "tests/record/drawn_games.h"
 
 namespace record::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "trace_dump.h"
+#include "tests/support/trace_dump.h"
 
 namespace replay {
 namespace {

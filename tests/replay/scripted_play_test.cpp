@@ -16,7 +16,7 @@
 #include "replay/script_runner.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
-#include "trace_dump.h"
+#include "tests/support/trace_dump.h"
 
 namespace replay {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "shell/colours.h"
 #include "shell/game_state.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace shell::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "shell/game_state.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace shell::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include <algorithm>
 

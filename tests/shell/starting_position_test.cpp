@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/game_state.h"
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 namespace shell::testing {
 namespace {

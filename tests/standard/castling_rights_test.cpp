@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "drawn_position.h"
-#include "fen_position.h"
 #include "standard/legal_moves.h"
+#include "tests/support/drawn_position.h"
+#include "tests/support/fen_position.h"
 
 namespace standard::testing {
 namespace {

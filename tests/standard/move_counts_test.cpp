@@ -1,6 +1,6 @@
 // The move generator against the published move counts of well-known positions: every sequence
 // of legal moves so many plies long, counted.
-#include "move_counts.h"
+#include "tests/support/move_counts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "fen_position.h"
 #include "standard/attacks.h"
 #include "standard/legal_moves.h"
+#include "tests/support/fen_position.h"
 
 namespace standard::testing {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "drawn_position.h"
+#include "tests/support/drawn_position.h"
 
 namespace standard::testing {
 namespace {

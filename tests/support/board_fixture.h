@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "pieces/piece_kinds.h"
-#include "trace_dump.h"
+#include "tests/support/trace_dump.h"
 
 namespace pieces::testing {
 

@@ -1,4 +1,4 @@
-#include "deliberate_differences.h"
+#include "tests/support/deliberate_differences.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "standard_oracle.h"
+#include "tests/support/standard_oracle.h"
 
 namespace oracle {
 

@@ -1,4 +1,4 @@
-#include "drawn_position.h"
+#include "tests/support/drawn_position.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "fen_position.h"
+#include "tests/support/fen_position.h"
 
 #include <cctype>
 #include <sstream>

@@ -1,8 +1,8 @@
-#include "king_contact_openings.h"
+#include "tests/support/king_contact_openings.h"
 
 #include <sstream>
 
-#include "board_fixture.h"
+#include "tests/support/board_fixture.h"
 
 namespace pieces::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "standard_oracle.h"
+#include "tests/support/standard_oracle.h"
 
 namespace pieces::testing {
 

@@ -1,9 +1,9 @@
-#include "legality_checks.h"
+#include "tests/support/legality_checks.h"
 
 #include <algorithm>
 
-#include "deliberate_differences.h"
 #include "pieces/square_math.h"
+#include "tests/support/deliberate_differences.h"
 
 namespace pieces::testing {
 namespace {

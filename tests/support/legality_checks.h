@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "board_fixture.h"
-#include "standard_oracle.h"
+#include "tests/support/board_fixture.h"
+#include "tests/support/standard_oracle.h"
 
 namespace pieces::testing {
 

@@ -1,4 +1,4 @@
-#include "move_counts.h"
+#include "tests/support/move_counts.h"
 
 #include "standard/legal_moves.h"
 

@@ -1,4 +1,4 @@
-#include "play_tally.h"
+#include "tests/support/play_tally.h"
 
 namespace pieces::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "legality_checks.h"
+#include "tests/support/legality_checks.h"
 
 namespace pieces::testing {
 

@@ -1,11 +1,11 @@
-#include "rule_invariants.h"
+#include "tests/support/rule_invariants.h"
 
 #include <array>
 #include <cstdlib>
 
 #include "pieces/piece_kinds.h"
 #include "pieces/square_math.h"
-#include "standard_oracle.h"
+#include "tests/support/standard_oracle.h"
 
 namespace pieces::testing {
 namespace {

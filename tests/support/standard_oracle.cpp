@@ -1,4 +1,4 @@
-#include "standard_oracle.h"
+#include "tests/support/standard_oracle.h"
 
 #include <algorithm>
 #include <cstdlib>

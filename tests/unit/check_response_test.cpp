@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "board_fixture.h"
+#include "tests/support/board_fixture.h"
 
 namespace pieces::testing {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
 #include "pieces/square_math.h"
+#include "tests/support/board_fixture.h"
 
 namespace pieces::testing {
 namespace {

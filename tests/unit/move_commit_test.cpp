@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "board_fixture.h"
 #include "pieces/square_math.h"
+#include "tests/support/board_fixture.h"
 
 namespace pieces::testing {
 namespace {

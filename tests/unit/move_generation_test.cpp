@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
+#include "tests/support/board_fixture.h"
 
 namespace pieces::testing {
 namespace {

@@ -4,12 +4,12 @@
 #include <iostream>
 #include <random>
 
-#include "board_fixture.h"
-#include "king_contact_openings.h"
-#include "legality_checks.h"
 #include "pieces/square_math.h"
-#include "play_tally.h"
-#include "rule_invariants.h"
+#include "tests/support/board_fixture.h"
+#include "tests/support/king_contact_openings.h"
+#include "tests/support/legality_checks.h"
+#include "tests/support/play_tally.h"
+#include "tests/support/rule_invariants.h"
 
 namespace pieces::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "output/descriptor_streams.h"
+#include "streams/descriptor_streams.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,9 +7,9 @@
 #include <cstring>
 #include <system_error>
 
-#include "output/descriptor_writing.h"
+#include "streams/descriptor_writing.h"
 
-namespace output {
+namespace streams {
 namespace {
 
 constexpr std::size_t BLOCK_BYTES = 64 * 1024;
@@ -104,7 +104,7 @@ descriptorOutput::descriptorOutput(int descriptor) : descriptor_(descriptor) {
 }
 
 bool descriptorOutput::writeHeld() {
-  if (error_ == 0 && !held_.empty()) error_ = writeAll(descriptor_, held_, [](std::size_t) {});
+  if (error_ == 0 && !held_.empty()) error_ = writeAll(descriptor_, held_);
   held_.clear();
   return error_ == 0;
 }
@@ -145,4 +145,4 @@ std::string cannotWrite(const std::string& name, int error) {
   return "cannot write " + name + ": " + reasonFor(error);
 }
 
-}  // namespace output
+}  // namespace streams

@@ -1,14 +1,14 @@
 // The stream the rules write their trace into: what reaches the output, and when.
-#include "output/queued_trace.h"
+#include "trace_output/queued_trace.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <thread>
 
-#include "test_pipe.h"
+#include "tests/trace_output/test_pipe.h"
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 using namespace std::chrono_literals;
@@ -62,4 +62,4 @@ TEST_F(QueuedTrace, TheOutputGetsTheSameBytesAsAStringStream) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace traceOutput

@@ -1,4 +1,4 @@
-#include "test_pipe.h"
+#include "tests/trace_output/test_pipe.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 #include <csignal>
 #include <stdexcept>
 
-namespace output::testing {
+namespace traceOutput::testing {
 namespace {
 
 constexpr int SMALLEST_PIPE = 4096;
@@ -118,4 +118,4 @@ void writerTest::SetUp() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
-}  // namespace output::testing
+}  // namespace traceOutput::testing

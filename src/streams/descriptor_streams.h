@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace output {
+namespace streams {
 
 struct inputGuards {
   // A line longer than this many bytes ends the input after its first `lineLimit` bytes;
@@ -82,4 +82,4 @@ class descriptorOutput : public std::streambuf {
 std::string cannotRead(const std::string& name, int error);
 std::string cannotWrite(const std::string& name, int error);
 
-}  // namespace output
+}  // namespace streams

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <string>
 
-#include "output/queued_trace.h"
-#include "test_pipe.h"
+#include "tests/trace_output/test_pipe.h"
+#include "trace_output/queued_trace.h"
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 using namespace testing;
@@ -67,4 +67,4 @@ TEST_F(TraceMemory, AnOutputThatTakesNothingCostsNoMoreThanTheBound) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace traceOutput

@@ -1,4 +1,4 @@
-#include "output/descriptor_writing.h"
+#include "streams/descriptor_writing.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <climits>
 
-namespace output {
+namespace streams {
 namespace {
 
 // A blocking write to a pipe returns only once all of it is taken, so a large one would show no
@@ -42,14 +42,14 @@ int writeAll(int descriptor, std::string_view bytes, const progressNote& notePro
     // write(2) takes nothing only when it cannot take anything at all; retrying would spin.
     if (taken == 0) return EIO;
     const auto count = static_cast<std::size_t>(taken);
-    noteProgress(count);
+    if (noteProgress) noteProgress(count);
     bytes.remove_prefix(count);
   }
   return 0;
 }
 
 void reportOnStandardError(const std::string& line) {
-  writeAll(STDERR_FILENO, line + '\n', [](std::size_t) {});
+  writeAll(STDERR_FILENO, line + '\n');
 }
 
-}  // namespace output
+}  // namespace streams

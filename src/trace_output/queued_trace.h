@@ -8,9 +8,9 @@
 #include <streambuf>
 #include <string>
 
-#include "output/trace_writer.h"
+#include "trace_output/trace_writer.h"
 
-namespace output {
+namespace traceOutput {
 
 // Collects what is written and hands the writer every whole line at each flush, so that the
 // text reaches the output at the moments a buffered stream would send it.
@@ -36,7 +36,7 @@ class queuedTraceBuffer : public std::streambuf {
 // The writer, its buffer and a stream over it, ready to be installed as the trace.
 class queuedTrace {
  public:
-  queuedTrace(int descriptor, std::size_t byteBound, problemReport report);
+  queuedTrace(int descriptor, std::size_t byteBound, streams::problemReport report);
 
   std::ostream& stream() { return stream_; }
   // Hands over what the stream still holds, then waits for the writer (see traceWriter).
@@ -51,4 +51,4 @@ class queuedTrace {
   std::ostream stream_;
 };
 
-}  // namespace output
+}  // namespace traceOutput

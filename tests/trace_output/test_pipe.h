@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace output::testing {
+namespace traceOutput::testing {
 
 class testPipe {
  public:
@@ -80,4 +80,4 @@ class writerTest : public ::testing::Test {
   std::shared_ptr<reportLog> reports_ = std::make_shared<reportLog>();
 };
 
-}  // namespace output::testing
+}  // namespace traceOutput::testing

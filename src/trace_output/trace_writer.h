@@ -10,16 +10,16 @@
 #include <string>
 #include <thread>
 
-namespace output {
+#include "streams/descriptor_writing.h"
 
-// Receives each one-line report of a problem with the output: a cut, a failed write, a stall.
-using problemReport = std::function<void(const std::string&)>;
+namespace traceOutput {
 
 class traceWriter {
  public:
   // Writes to `descriptor` from a thread of its own, started by the first submit(); at most
-  // `byteBound` bytes wait in memory.
-  traceWriter(int descriptor, std::size_t byteBound, problemReport report);
+  // `byteBound` bytes wait in memory; each problem with the output (a cut, a failed write, a
+  // stall) goes to `report`.
+  traceWriter(int descriptor, std::size_t byteBound, streams::problemReport report);
   // Without finish(), drops whatever still waits; never waits on the output.
   ~traceWriter();
   traceWriter(const traceWriter&) = delete;
@@ -52,4 +52,4 @@ class traceWriter {
   std::thread thread_;
 };
 
-}  // namespace output
+}  // namespace traceOutput

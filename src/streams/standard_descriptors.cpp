@@ -1,4 +1,4 @@
-#include "output/standard_descriptors.h"
+#include "streams/standard_descriptors.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <initializer_list>
 
-namespace output {
+namespace streams {
 namespace {
 
 constexpr const char* NOWHERE = "/dev/null";
@@ -29,4 +29,4 @@ void makeStandardDescriptorsSafe() {
   }
 }
 
-}  // namespace output
+}  // namespace streams

@@ -1,6 +1,6 @@
-#include "output/queued_trace.h"
+#include "trace_output/queued_trace.h"
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 // Text written without a flush goes over in pieces of about this size, so that it waits in
@@ -51,7 +51,7 @@ void queuedTraceBuffer::handOverWhenLarge() {
   if (pending_.size() >= HAND_OVER_BYTES) handOverWholeLines();
 }
 
-queuedTrace::queuedTrace(int descriptor, std::size_t byteBound, problemReport report)
+queuedTrace::queuedTrace(int descriptor, std::size_t byteBound, streams::problemReport report)
     : writer_(descriptor, byteBound, std::move(report)), buffer_(writer_), stream_(&buffer_) {}
 
 bool queuedTrace::finish(std::chrono::milliseconds stallLimit) {
@@ -60,4 +60,4 @@ bool queuedTrace::finish(std::chrono::milliseconds stallLimit) {
   return writer_.finish(stallLimit);
 }
 
-}  // namespace output
+}  // namespace traceOutput

@@ -10,10 +10,10 @@
 #include <string>
 #include <thread>
 
-#include "output/trace_writer.h"
-#include "test_pipe.h"
+#include "tests/trace_output/test_pipe.h"
+#include "trace_output/trace_writer.h"
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 using namespace testing;
@@ -153,4 +153,4 @@ TEST_F(RelayedWake, ReachesTheRecordAfterTheOutputFailed) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace traceOutput

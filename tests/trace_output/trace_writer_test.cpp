@@ -1,5 +1,5 @@
 // The trace writer against a pipe the test reads at its own pace, a closed pipe and a full disk.
-#include "output/trace_writer.h"
+#include "trace_output/trace_writer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,9 +10,9 @@
 #include <optional>
 #include <thread>
 
-#include "test_pipe.h"
+#include "tests/trace_output/test_pipe.h"
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 using namespace std::chrono_literals;
@@ -157,4 +157,4 @@ TEST_F(TraceWriter, WaitsForASlowReaderAsLongAsItKeepsTaking) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace traceOutput

@@ -1,7 +1,7 @@
 // Standard input, output and error held open from the start, whatever the parent left.
 #pragma once
 
-namespace output {
+namespace streams {
 
 // Opens /dev/null on each of descriptors 0, 1 and 2 that is closed, so that no file or
 // connection opened later takes its number and receives what was meant for it. The descriptor
@@ -9,4 +9,4 @@ namespace output {
 // output, still fails with EBADF, as it would have, and is reported as such. Call it first.
 void makeStandardDescriptorsSafe();
 
-}  // namespace output
+}  // namespace streams

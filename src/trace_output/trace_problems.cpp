@@ -1,9 +1,9 @@
-#include "output/trace_problems.h"
+#include "trace_output/trace_problems.h"
 
 #include <cerrno>
 #include <system_error>
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 constexpr std::size_t BYTES_PER_MEGABYTE = 1024 * 1024;
@@ -44,4 +44,4 @@ std::string outputStalled(std::chrono::milliseconds limit, std::uint64_t linesNo
          std::to_string(linesNotWritten) + verb + " not written";
 }
 
-}  // namespace output
+}  // namespace traceOutput

@@ -1,4 +1,4 @@
-#include "output/trace_writer.h"
+#include "trace_output/trace_writer.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -7,10 +7,10 @@
 #include <string_view>
 #include <utility>
 
-#include "output/descriptor_writing.h"
-#include "output/trace_problems.h"
+#include "streams/descriptor_writing.h"
+#include "trace_output/trace_problems.h"
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 // Queued text is held in blocks of this size, filled before the next is begun, so that what
@@ -37,7 +37,7 @@ struct traceWriter::sharedState {
     std::uint64_t lines;
   };
 
-  sharedState(int descriptorToWrite, std::size_t bound, problemReport reportTo)
+  sharedState(int descriptorToWrite, std::size_t bound, streams::problemReport reportTo)
       : descriptor(descriptorToWrite), byteBound(bound), report(std::move(reportTo)) {}
 
   void submit(std::string text);
@@ -54,7 +54,7 @@ struct traceWriter::sharedState {
 
   const int descriptor;
   const std::size_t byteBound;
-  const problemReport report;
+  const streams::problemReport report;
 
   std::mutex mutex;
   std::condition_variable work;      // the thread waits here for text or the end
@@ -119,7 +119,7 @@ void traceWriter::sharedState::queue(std::string_view text) {
 bool traceWriter::sharedState::writeBlock(std::unique_lock<std::mutex>& lock, const block& taken) {
   writing = true;
   lock.unlock();
-  const int error = writeAll(descriptor, taken.text, [this](std::size_t count) {
+  const int error = streams::writeAll(descriptor, taken.text, [this](std::size_t count) {
     {
       std::lock_guard noteLock(mutex);
       waitingBytes -= count;
@@ -186,7 +186,7 @@ bool traceWriter::sharedState::abandon() {
   return std::exchange(wakeDue, false);
 }
 
-traceWriter::traceWriter(int descriptor, std::size_t byteBound, problemReport report)
+traceWriter::traceWriter(int descriptor, std::size_t byteBound, streams::problemReport report)
     : state_(std::make_shared<sharedState>(descriptor, byteBound, std::move(report))) {}
 
 traceWriter::~traceWriter() {
@@ -256,4 +256,4 @@ void traceWriter::relayWake() {
   state.wake();
 }
 
-}  // namespace output
+}  // namespace traceOutput

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-namespace output {
+namespace traceOutput {
 
 // The write that failed, by its errno; a reader that went away reads as the output closed.
 std::string writeFailure(int error);
@@ -15,4 +15,4 @@ std::string traceCut(std::uint64_t firstDroppedLine, std::size_t byteBound);
 // The output took nothing for the whole limit, and so many lines were never written.
 std::string outputStalled(std::chrono::milliseconds limit, std::uint64_t linesNotWritten);
 
-}  // namespace output
+}  // namespace traceOutput

@@ -13,10 +13,10 @@
 #include <string>
 #include <thread>
 
-#include "output/trace_writer.h"
-#include "test_pipe.h"
+#include "tests/trace_output/test_pipe.h"
+#include "trace_output/trace_writer.h"
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 using namespace std::chrono_literals;
@@ -179,4 +179,4 @@ TEST_F(InterruptedOutput, EveryByteArrivesThroughShortAndInterruptedWrites) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace traceOutput

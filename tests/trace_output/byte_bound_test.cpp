@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <string>
 
-#include "output/trace_writer.h"
-#include "test_pipe.h"
+#include "tests/trace_output/test_pipe.h"
+#include "trace_output/trace_writer.h"
 
-namespace output {
+namespace traceOutput {
 namespace {
 
 using namespace testing;
@@ -48,4 +48,4 @@ TEST_F(ByteBound, TextThatFillsItExactlyIsKeptAndTheNextLineIsCut) {
 }
 
 }  // namespace
-}  // namespace output
+}  // namespace traceOutput
