@@ -3,11 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "bench/discarding_stream.h"
 #include "pieces/trace.h"
-#include "trace_output/queued_trace.h"
 
 namespace bench {
 namespace {
@@ -35,17 +35,21 @@ nullOutput::~nullOutput() {
 
 void ignoreReport(const std::string&) {}
 
+writerTrace::writerTrace() : writer_(output_.descriptor(), MEMORY_BOUND, ignoreReport) {
+  route_.addSink([this](std::string_view text) { writer_.submit(text); });
+}
+
 void playUpTo(boardFixture& game, const dropCase& drop) {
   game.settle();
   for (const move& earlier : drop.before) game.drag(earlier.from, earlier.to);
   game.clearTrace();
 }
 
-std::vector<std::string> traceOfDrop(const dropCase& drop) {
+std::string traceOfDrop(const dropCase& drop) {
   boardFixture game;
   playUpTo(game, drop);
   game.drag(drop.drop.from, drop.drop.to);
-  return game.traceLines();
+  return game.trace();
 }
 
 void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace) {
@@ -69,31 +73,30 @@ void dropWithTraceDiscarded(benchmark::State& state, const dropCase& drop) {
 }
 
 void dropWithTraceQueued(benchmark::State& state, const dropCase& drop) {
-  nullOutput output;
-  traceOutput::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
+  writerTrace trace;
   timedDrops(state, drop, trace.stream());
-  if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
+  if (!trace.finish()) state.SkipWithError("the writer did not write the trace");
 }
 
-void timedHandOvers(benchmark::State& state, const std::vector<std::string>& lines,
-                    std::ostream& out) {
+void timedHandOvers(benchmark::State& state, const std::string& text, std::ostream& out) {
+  pieces::setTraceStream(&out);
   for (auto _ : state) {
     std::this_thread::sleep_for(PAUSE_BETWEEN_DROPS);
+    pieces::pendingTrace().assign(text);
     const auto start = std::chrono::steady_clock::now();
-    for (const std::string& line : lines) out << line << '\n';
-    out.flush();
+    pieces::handOverTrace();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(spent.count());
   }
-  state.counters["lines"] = static_cast<double>(lines.size());
+  pieces::setTraceStream(nullptr);
+  state.counters["lines"] = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
 }
 
 void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop) {
-  const std::vector<std::string> lines = traceOfDrop(drop);
-  nullOutput output;
-  traceOutput::queuedTrace trace(output.descriptor(), MEMORY_BOUND, ignoreReport);
-  timedHandOvers(state, lines, trace.stream());
-  if (!trace.finish(STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
+  const std::string text = traceOfDrop(drop);
+  writerTrace trace;
+  timedHandOvers(state, text, trace.stream());
+  if (!trace.finish()) state.SkipWithError("the writer did not write the trace");
 }
 
 void registerHandOver(const std::string& name, void (*handOver)(benchmark::State&, const dropCase&),

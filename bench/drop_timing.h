@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/trace_fan_out.h"
 #include "tests/support/board_fixture.h"
+#include "trace_output/trace_writer.h"
 
 namespace bench {
 
@@ -50,11 +52,27 @@ class nullOutput {
 
 void ignoreReport(const std::string&);
 
+// The trace as the game routes it to its output: the writer, draining to /dev/null, as the
+// fan-out's first sink.
+class writerTrace {
+ public:
+  writerTrace();
+  std::ostream& stream() { return route_.stream(); }
+  void addSink(shell::traceSink sink) { route_.addSink(std::move(sink)); }
+  // Waits for the writer to write it all; true if it did.
+  bool finish() { return writer_.finish(STALL_LIMIT); }
+
+ private:
+  nullOutput output_;
+  traceOutput::traceWriter writer_;
+  shell::fannedTrace route_;
+};
+
 // The game at the position where the case's drop is made, its trace kept by the fixture.
 void playUpTo(pieces::testing::boardFixture& game, const dropCase& drop);
 
-// The trace lines of the case's drop.
-std::vector<std::string> traceOfDrop(const dropCase& drop);
+// The whole trace of the case's drop.
+std::string traceOfDrop(const dropCase& drop);
 
 // One whole drop, its rule work and its trace, with the trace going to `trace`.
 void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace);
@@ -65,11 +83,10 @@ void dropWithTraceDiscarded(benchmark::State& state, const dropCase& drop);
 // The drop with its trace handed to the writer only, which writes it out.
 void dropWithTraceQueued(benchmark::State& state, const dropCase& drop);
 
-// One drop's trace, line by line as the rules write it, then the flush. Drops come far apart in
-// a game, so the thread that takes the trace has gone back to sleep before each, and the flush
-// pays for waking it.
-void timedHandOvers(benchmark::State& state, const std::vector<std::string>& lines,
-                    std::ostream& out);
+// One drop's trace, formatted untimed as the rules hold it, handed to `out` as at the drop's
+// board dump. Drops come far apart in a game, so the threads that take the trace have gone back
+// to sleep before each, and the hand-over pays for waking them.
+void timedHandOvers(benchmark::State& state, const std::string& text, std::ostream& out);
 
 // One drop's trace handed over so to the writer alone.
 void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop);

@@ -16,9 +16,9 @@
 #include "bench/discarding_stream.h"
 #include "bench/drop_timing.h"
 #include "bench/reference_summary.h"
+#include "bench/window_fill.h"
 #include "collection/game_keeper.h"
-#include "shell/trace_tee.h"
-#include "trace_output/queued_trace.h"
+#include "shell/trace_fan_out.h"
 
 namespace {
 
@@ -49,42 +49,37 @@ class scratchCollection {
   std::filesystem::path folder_;
 };
 
-// The trace to the writer, when there is one, and to the record, as the game routes them: the
-// writer's thread wakes the record's, or with the trace off the game's thread does.
+// The trace to the writer, when there is one, and to the record, as the game routes them.
 class keptTrace {
  public:
-  explicit keptTrace(traceOutput::queuedTrace* trace)
+  explicit keptTrace(bench::writerTrace* trace)
       : keeper_(collection_.file(), ignoreReport),
-        tee_(trace != nullptr ? trace->stream() : discard_,
-             {[this](std::string_view text) { keeper_.queue(text); }, wakeThrough(trace)}) {}
-  std::ostream& stream() { return tee_.stream(); }
-  // Hands the rest over and writes the record; true when it was written.
-  bool finish() {
-    tee_.handOverAll();
-    return keeper_.finish(collection::gameEnding::leftUnfinished);
+        stream_(trace != nullptr ? trace->stream() : alone_.stream()) {
+    shell::traceSink queue = [this](std::string_view text) { keeper_.queue(text); };
+    if (trace != nullptr) {
+      trace->addSink(std::move(queue));
+    } else {
+      alone_.addSink(std::move(queue));
+    }
   }
+  std::ostream& stream() { return stream_; }
+  // Writes the record; true when it was written.
+  bool finish() { return keeper_.finish(collection::gameEnding::leftUnfinished); }
 
  private:
-  std::function<void()> wakeThrough(traceOutput::queuedTrace* trace) {
-    if (trace == nullptr) return keeper_.waker();
-    trace->relayWakesTo(keeper_.waker());
-    return [trace] { trace->relayWake(); };
-  }
-
   const scratchCollection collection_;
   collection::gameKeeper keeper_;
-  bench::discardingStream discard_;
-  shell::traceTee tee_;
+  shell::fannedTrace alone_;  // with the trace off, the record is the only sink
+  std::ostream& stream_;
 };
 
 // The trace to a writer and to the record while `timed` runs, then written out.
 void queuedAndKept(benchmark::State& state, const std::function<void(std::ostream&)>& timed) {
-  bench::nullOutput output;
-  traceOutput::queuedTrace trace(output.descriptor(), bench::MEMORY_BOUND, ignoreReport);
+  bench::writerTrace trace;
   keptTrace kept(&trace);
   timed(kept.stream());
   if (!kept.finish()) state.SkipWithError("the record was not written");
-  if (!trace.finish(bench::STALL_LIMIT)) state.SkipWithError("the writer did not write the trace");
+  if (!trace.finish()) state.SkipWithError("the writer did not write the trace");
 }
 
 // The drop as the game makes it: its trace to the writer and to the record.
@@ -92,23 +87,25 @@ void dropWithTraceQueuedAndKept(benchmark::State& state, const dropCase& drop) {
   queuedAndKept(state, [&](std::ostream& trace) { bench::timedDrops(state, drop, trace); });
 }
 
-// One drop's trace, line by line as the rules write it, then the flush, with the threads that
-// take it asleep before each as between real drops: to the writer and the record.
+// One drop's trace handed over as at its board dump, with the threads that take it asleep
+// before each as between real drops: to the writer and the record.
 void traceOfOneDropQueuedAndKept(benchmark::State& state, const dropCase& drop) {
-  const std::vector<std::string> lines = bench::traceOfDrop(drop);
-  queuedAndKept(state, [&](std::ostream& trace) { bench::timedHandOvers(state, lines, trace); });
+  const std::string text = bench::traceOfDrop(drop);
+  queuedAndKept(state, [&](std::ostream& trace) { bench::timedHandOvers(state, text, trace); });
 }
 
 // The same to the record alone, as with the trace off.
 void traceOfOneDropKept(benchmark::State& state, const dropCase& drop) {
-  const std::vector<std::string> lines = bench::traceOfDrop(drop);
+  const std::string text = bench::traceOfDrop(drop);
   keptTrace kept(nullptr);
-  bench::timedHandOvers(state, lines, kept.stream());
+  bench::timedHandOvers(state, text, kept.stream());
   if (!kept.finish()) state.SkipWithError("the record was not written");
 }
 
 void registerBenchmarks() {
   using namespace std::string_literals;
+  // The goal of a hand-over is set against one fill of the window, measured in the same run.
+  bench::repeated(benchmark::RegisterBenchmark("reference/window_fill", bench::fillOfTheWindow));
   for (const dropCase& drop : DROPS) {
     bench::repeated(benchmark::RegisterBenchmark(("reference/"s + drop.name).c_str(),
                                                  bench::dropWithTraceDiscarded, drop)

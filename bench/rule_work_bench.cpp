@@ -8,6 +8,7 @@
 
 #include "bench/discarding_stream.h"
 #include "bench/reference_summary.h"
+#include "bench/window_fill.h"
 #include "pieces/trace.h"
 #include "platform/image.h"
 #include "tests/support/board_fixture.h"
@@ -150,20 +151,9 @@ void copyOfTheBoard(benchmark::State& state) {
   }
 }
 
-// Reference: one fill of a whole off-screen 600 x 600 surface.
-void fillOfTheWindow(benchmark::State& state) {
-  platform::canvas surface = platform::canvas::offscreen(pieces::WINDOW_EDGE, pieces::WINDOW_EDGE);
-  std::uint8_t shade = 0;
-  for (auto _ : state) {
-    surface.fill(0, 0, pieces::WINDOW_EDGE, pieces::WINDOW_EDGE, {shade, shade, shade});
-    ++shade;
-    benchmark::ClobberMemory();
-  }
-}
-
 void registerBenchmarks() {
   bench::repeated(benchmark::RegisterBenchmark("reference/board_copy", copyOfTheBoard));
-  bench::repeated(benchmark::RegisterBenchmark("reference/window_fill", fillOfTheWindow));
+  bench::repeated(benchmark::RegisterBenchmark("reference/window_fill", bench::fillOfTheWindow));
   for (const dropCase& drop : DROPS) {
     bench::repeated(
         benchmark::RegisterBenchmark(drop.name, ruleWorkOfOneDrop, drop)->UseManualTime());

@@ -77,7 +77,8 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 plain_lane() {
   # No debugging information: nothing here reads it, and it took a sixth of the build.
   stage build build_and_test build all -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
-  # The trace writer's tests alone, under ThreadSanitizer: the writer's thread is the only one.
+  # The parts with threads of their own, the trace writer and the record keeper, and their tests,
+  # under ThreadSanitizer.
   stage build-tsan build_and_test build-tsan all -DCHESS_THREAD_SANITIZE=ON
 }
 

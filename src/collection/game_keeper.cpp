@@ -133,12 +133,12 @@ gameKeeper::~gameKeeper() {
 }
 
 void gameKeeper::queue(std::string_view text) {
-  std::lock_guard lock(state_->mutex);
-  if (!state_->closing) state_->queued.append(text);
-}
-
-std::function<void()> gameKeeper::waker() const {
-  return [state = state_] { state->work.notify_one(); };
+  {
+    std::lock_guard lock(state_->mutex);
+    if (state_->closing) return;
+    state_->queued.append(text);
+  }
+  state_->work.notify_one();
 }
 
 bool gameKeeper::finish(gameEnding ending) {

@@ -4,7 +4,6 @@
 
 #include <ctime>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,13 +24,10 @@ class gameKeeper {
   gameKeeper(const gameKeeper&) = delete;
   gameKeeper& operator=(const gameKeeper&) = delete;
 
-  // Queues trace text, cut anywhere, and returns without waiting on the disk or waking the
-  // thread: a call of the waker must follow. After every move that stands, once woken, the
-  // thread saves the game in progress beside the collection.
+  // Queues trace text, cut anywhere, wakes the thread to take it and returns without waiting on
+  // the disk. After every move that stands the thread saves the game in progress beside the
+  // collection.
   void queue(std::string_view text);
-  // Wakes the thread to take the text queued; from any thread, at any time, for it shares the
-  // keeper's state. Kept apart from queue() so that a thread woken anyway can give the wake-up.
-  std::function<void()> waker() const;
   // Waits for the thread to take every text queued, appends the finished record, if a move
   // stood, to the collection, and removes the game in progress. Later calls do nothing. True
   // when every record was written.

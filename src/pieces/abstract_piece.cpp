@@ -17,8 +17,6 @@ std::vector<abstractPiece*> abstractPiece::attackingKingWhite;
 std::vector<abstractPiece*> abstractPiece::attackingKingBlack;
 std::shared_ptr<ruleSnapshot> abstractPiece::commitStart;
 
-namespace {
-
 const char* kindWord(pieceKind kind) {
   switch (kind) {
     case pieceKind::rook:
@@ -36,8 +34,6 @@ const char* kindWord(pieceKind kind) {
   }
   return "";
 }
-
-}  // namespace
 
 abstractPiece::abstractPiece(platform::image texture_, double x_, double y_, int size_,
                              bool whiteOrBlack)

@@ -13,6 +13,9 @@ namespace pieces {
 
 enum class pieceKind { rook, pawn, bishop, king, knight, queen };
 
+// The kind as the square codes and the trace name it: "rook", "pawn", ...
+const char* kindWord(pieceKind kind);
+
 class ruleSnapshot;
 
 class abstractPiece {

@@ -43,12 +43,12 @@ int runScript(std::istream& script, std::ostream& errors) {
       error = playLine(player, line->text, line->number);
     }
     if (error) {
-      pieces::traceStream().flush();
+      pieces::handOverTrace();
       errors << errorMessage(*error) << '\n';
       return MALFORMED_SCRIPT;
     }
   }
-  pieces::traceStream().flush();
+  pieces::handOverTrace();
   return SCRIPT_PLAYED;
 }
 

@@ -10,14 +10,12 @@
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
-#include "shell/trace_tee.h"
 #include "streams/descriptor_writing.h"
 
 namespace shell {
 namespace {
 
 std::optional<collection::gameKeeper> keeper;
-std::optional<traceTee> tee;
 std::optional<bool> kept;
 bool unplaceable = false;  // no folder to keep the games in could be named
 
@@ -45,10 +43,7 @@ void startKeepingGames(const gameOptions& options) {
     return;
   }
   keeper.emplace(file, streams::reportOnStandardError);
-  // The trace writer's thread, woken for each drop's trace anyway, wakes the record's thread too.
-  tee.emplace(pieces::traceStream(), traceCopy{[](std::string_view text) { keeper->queue(text); },
-                                               wakeThroughTrace(keeper->waker())});
-  pieces::setTraceStream(&tee->stream());
+  addTraceSink([](std::string_view text) { keeper->queue(text); });
   std::atexit(keepTheGameAtExit);
 }
 
@@ -64,7 +59,7 @@ collection::gameEnding howTheGameEnded() {
 
 bool finishKeepingGames(collection::gameEnding ending) {
   if (!kept) {
-    if (tee) tee->handOverAll();
+    pieces::handOverTrace();
     kept = !unplaceable && (!keeper || keeper->finish(ending));
   }
   return *kept;

@@ -6,12 +6,10 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
-#include <ostream>
-#include <string>
 
 #include "pieces/trace.h"
 #include "streams/descriptor_writing.h"
-#include "trace_output/queued_trace.h"
+#include "trace_output/trace_writer.h"
 
 namespace shell {
 namespace {
@@ -21,9 +19,9 @@ constexpr std::size_t TRACE_MEMORY_BOUND = std::size_t{256} * 1024 * 1024;
 // After the window has closed, the longest the output may take nothing before the game ends.
 constexpr std::chrono::milliseconds TRACE_STALL_LIMIT = std::chrono::seconds(10);
 
-std::optional<traceOutput::queuedTrace> trace;
-// With the trace off the rules still write their lines, and this stream drops them.
-std::ostream discardedTrace(nullptr);
+// With no sink, as with the trace off and no record, the rules' lines are dropped here.
+fannedTrace route;
+std::optional<traceOutput::traceWriter> writer;
 std::optional<bool> traceWritten;
 
 // A library may end the program with exit() (Xlib does on a lost window); what is still
@@ -37,23 +35,22 @@ void finishAtExit() {
 void startGameTrace(const gameOptions& options) {
   // A reader that went away shows as a failed write, which the writer reports; the game goes on.
   std::signal(SIGPIPE, SIG_IGN);
-  if (!options.trace) {
-    pieces::setTraceStream(&discardedTrace);
-    return;
-  }
-  trace.emplace(STDOUT_FILENO, TRACE_MEMORY_BOUND, streams::reportOnStandardError);
-  pieces::setTraceStream(&trace->stream());
+  pieces::setTraceStream(&route.stream());
+  if (!options.trace) return;
+  writer.emplace(STDOUT_FILENO, TRACE_MEMORY_BOUND, streams::reportOnStandardError);
+  route.addSink([](std::string_view text) { writer->submit(text); });
   std::atexit(finishAtExit);
 }
 
-std::function<void()> wakeThroughTrace(std::function<void()> wake) {
-  if (!trace) return wake;
-  trace->relayWakesTo(std::move(wake));
-  return [] { trace->relayWake(); };
+void addTraceSink(traceSink sink) {
+  route.addSink(std::move(sink));
 }
 
 bool finishGameTrace() {
-  if (!traceWritten) traceWritten = !trace || trace->finish(TRACE_STALL_LIMIT);
+  if (!traceWritten) {
+    pieces::handOverTrace();
+    traceWritten = !writer || writer->finish(TRACE_STALL_LIMIT);
+  }
   return *traceWritten;
 }
 

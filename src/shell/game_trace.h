@@ -2,20 +2,18 @@
 // stop or freeze the game.
 #pragma once
 
-#include <functional>
-
 #include "shell/game_options.h"
+#include "shell/trace_fan_out.h"
 
 namespace shell {
 
-// Routes the rules' trace to the writer, or with the trace off to nowhere; from here on a
+// Routes the rules' trace to the writer, or with the trace off to no output; from here on a
 // closed output no longer ends the game.
 void startGameTrace(const gameOptions& options);
-// A call that has `wake` called soon after each trace text: by the writer's thread, which is woken
-// for the text anyway, unless the output holds it up; with the trace off, at once.
-std::function<void()> wakeThroughTrace(std::function<void()> wake);
-// Waits, within a bound, for the writer to hand the rest to the output; true if the whole trace
-// was written. Later calls return the first call's answer.
+// Gives `sink` every trace text from here on as well, after the output has it.
+void addTraceSink(traceSink sink);
+// Hands over what the rules still hold, then waits, within a bound, for the writer to hand the
+// rest to the output; true if the whole trace was written. Later calls return the first answer.
 bool finishGameTrace();
 
 }  // namespace shell

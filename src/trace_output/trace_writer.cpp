@@ -40,7 +40,7 @@ struct traceWriter::sharedState {
   sharedState(int descriptorToWrite, std::size_t bound, streams::problemReport reportTo)
       : descriptor(descriptorToWrite), byteBound(bound), report(std::move(reportTo)) {}
 
-  void submit(std::string text);
+  void submit(std::string_view text);
   // Appends to the queued blocks, filling the last before starting another.
   void queue(std::string_view text);
   void drain();
@@ -48,9 +48,6 @@ struct traceWriter::sharedState {
   bool writeBlock(std::unique_lock<std::mutex>& lock, const block& taken);
   // Returns with the lock held, once everything is written, a write failed or the output stalled.
   bool waitUntilWritten(std::unique_lock<std::mutex>& lock, std::chrono::milliseconds limit);
-  // With the lock held: the thread takes nothing more. True if a wake-up was still to be relayed,
-  // which the caller then gives once it has let the lock go.
-  bool abandon();
 
   const int descriptor;
   const std::size_t byteBound;
@@ -70,13 +67,9 @@ struct traceWriter::sharedState {
   bool closing = false;    // finish() was called: write what waits, then end
   bool abandoned = false;  // nobody waits for the thread any more: end without a word
   bool drained = false;    // the thread wrote everything and ended
-
-  std::function<void()> wake;  // set before the first text, then only read
-  bool writing = false;        // a block is in hand, written with the lock released
-  bool wakeDue = false;        // the thread relays the wake-up before it takes the next block
 };
 
-void traceWriter::sharedState::submit(std::string text) {
+void traceWriter::sharedState::submit(std::string_view text) {
   const std::uint64_t lines = linesIn(text);
   std::unique_lock lock(mutex);
   if (cut || failed || abandoned) {
@@ -89,13 +82,13 @@ void traceWriter::sharedState::submit(std::string text) {
     kept = wholeLinesWithin(text, byteBound - waitingBytes);
     cut = true;
   }
-  const std::uint64_t keptLines = linesIn(std::string_view(text).substr(0, kept));
+  const std::uint64_t keptLines = linesIn(text.substr(0, kept));
   const std::uint64_t firstDropped = linesSubmitted + keptLines + 1;
   linesSubmitted += keptLines;
   linesDropped += lines - keptLines;
   if (kept > 0) {
     waitingBytes += kept;
-    queue(std::string_view(text).substr(0, kept));
+    queue(text.substr(0, kept));
   }
   lock.unlock();
   if (kept > 0) work.notify_one();
@@ -117,7 +110,6 @@ void traceWriter::sharedState::queue(std::string_view text) {
 }
 
 bool traceWriter::sharedState::writeBlock(std::unique_lock<std::mutex>& lock, const block& taken) {
-  writing = true;
   lock.unlock();
   const int error = streams::writeAll(descriptor, taken.text, [this](std::size_t count) {
     {
@@ -128,7 +120,6 @@ bool traceWriter::sharedState::writeBlock(std::unique_lock<std::mutex>& lock, co
     progress.notify_all();
   });
   lock.lock();
-  writing = false;
   if (error == 0) {
     linesWritten += taken.lines;
     return true;
@@ -150,16 +141,6 @@ void traceWriter::sharedState::drain() {
   while (true) {
     work.wait(lock, [this] { return !queued.empty() || closing || abandoned; });
     if (abandoned) return;
-    // Before the next write, which a stalled output may hold up without end; and apart from it,
-    // so that a caller finds the thread writing, and wakes the other thread itself, only while
-    // it really is.
-    if (wakeDue) {
-      wakeDue = false;
-      lock.unlock();
-      wake();
-      lock.lock();
-      continue;
-    }
     if (queued.empty()) break;
     const block taken = std::move(queued.front());
     queued.pop_front();
@@ -181,31 +162,24 @@ bool traceWriter::sharedState::waitUntilWritten(std::unique_lock<std::mutex>& lo
   return true;
 }
 
-bool traceWriter::sharedState::abandon() {
-  abandoned = true;
-  return std::exchange(wakeDue, false);
-}
-
 traceWriter::traceWriter(int descriptor, std::size_t byteBound, streams::problemReport report)
     : state_(std::make_shared<sharedState>(descriptor, byteBound, std::move(report))) {}
 
 traceWriter::~traceWriter() {
   if (!thread_.joinable()) return;
-  bool owed = false;
   {
     std::lock_guard lock(state_->mutex);
-    owed = state_->abandon();
+    state_->abandoned = true;
   }
   state_->work.notify_one();
-  if (owed) state_->wake();
   thread_.detach();
 }
 
-void traceWriter::submit(std::string lines) {
+void traceWriter::submit(std::string_view lines) {
   // Started with the first lines, not at start-up: with the thread there from the start, the
   // game took about 3 ms longer to show its title.
   if (!thread_.joinable()) thread_ = std::thread([state = state_] { state->drain(); });
-  state_->submit(std::move(lines));
+  state_->submit(lines);
 }
 
 bool traceWriter::finish(std::chrono::milliseconds stallLimit) {
@@ -216,10 +190,9 @@ bool traceWriter::finish(std::chrono::milliseconds stallLimit) {
   state.closing = true;
   state.work.notify_one();
   if (!state.waitUntilWritten(lock, stallLimit)) {
-    const bool owed = state.abandon();
+    state.abandoned = true;
     const std::uint64_t notWritten = state.linesSubmitted - state.linesWritten;
     lock.unlock();
-    if (owed) state.wake();
     // The thread may stay blocked in write(2) until the program ends; it holds the state itself.
     thread_.detach();
     state.report(outputStalled(stallLimit, notWritten));
@@ -236,24 +209,5 @@ std::uint64_t traceWriter::droppedLines() const {
   return state_->linesDropped;
 }
 
-void traceWriter::relayWakesTo(std::function<void()> wake) {
-  std::lock_guard lock(state_->mutex);
-  state_->wake = std::move(wake);
-}
-
-void traceWriter::relayWake() {
-  sharedState& state = *state_;
-  {
-    std::lock_guard lock(state.mutex);
-    if (!state.wake) return;  // nothing named to wake
-    // With text waiting and no write in hand, the thread's next step is to take a block, which
-    // no output can hold up; the other thread's text was queued before this call.
-    if (!state.queued.empty() && !state.writing && !state.abandoned) {
-      state.wakeDue = true;
-      return;
-    }
-  }
-  state.wake();
-}
 
 }  // namespace traceOutput

@@ -5,9 +5,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
+#include <string_view>
 #include <thread>
 
 #include "streams/descriptor_writing.h"
@@ -28,21 +27,12 @@ class traceWriter {
   // Queues whole lines, each ending in a newline, and returns without waiting on the output.
   // The first line that would take the waiting text past the bound, and every line after it,
   // are dropped, and the cut reported once. After a failed write every line is dropped.
-  void submit(std::string lines);
+  void submit(std::string_view lines);
   // Waits until all queued text is written or a write failed, and gives up once `stallLimit`
   // passes with no byte taken. True when the whole trace was written.
   bool finish(std::chrono::milliseconds stallLimit);
   // Lines submitted that will never be written: past the cut, or after a failed write.
   std::uint64_t droppedLines() const;
-
-  // Names the wake-up of another thread that takes the same text, the game's record, so that the
-  // writer's thread, woken for the text anyway, can give it: given by the caller as well, it
-  // would cost the caller a second system call per drop. Call it once, before the first submit.
-  void relayWakesTo(std::function<void()> wake);
-  // Has that wake-up given soon after text submitted: by the writer's thread before it takes its
-  // next block, when text waits and no write is in hand; otherwise, as while the output stalls or
-  // after it failed, by this call at once. So the other thread never waits on the output.
-  void relayWake();
 
  private:
   struct sharedState;

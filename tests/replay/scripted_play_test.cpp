@@ -124,7 +124,10 @@ class traceCapture {
  public:
   traceCapture() { pieces::setTraceStream(&trace_); }
   ~traceCapture() { pieces::setTraceStream(nullptr); }
-  std::string text() const { return trace_.str(); }
+  std::string text() const {
+    pieces::handOverTrace();
+    return trace_.str();
+  }
 
  private:
   std::ostringstream trace_;

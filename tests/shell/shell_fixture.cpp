@@ -41,6 +41,11 @@ shellGame::~shellGame() {
   pieces::setTraceStream(nullptr);
 }
 
+std::string shellGame::trace() const {
+  pieces::handOverTrace();
+  return trace_.str();
+}
+
 bool scriptedInput::keyDown(platform::key k) {
   return std::find(keysDown.begin(), keysDown.end(), k) != keysDown.end();
 }

@@ -22,7 +22,8 @@ class shellGame {
   shellGame(const shellGame&) = delete;
   shellGame& operator=(const shellGame&) = delete;
 
-  std::string trace() const { return trace_.str(); }
+  // Everything the rules wrote so far, the lines they still hold included.
+  std::string trace() const;
 
  private:
   std::ostringstream trace_;

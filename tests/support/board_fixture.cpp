@@ -271,9 +271,19 @@ void PrintTo(const ruleState& state, std::ostream* out) {
   }
 }
 
+std::string boardFixture::trace() const {
+  handOverTrace();
+  return trace_.str();
+}
+
+void boardFixture::clearTrace() {
+  handOverTrace();
+  trace_.str("");
+}
+
 std::vector<std::string> boardFixture::traceLines() const {
   std::vector<std::string> lines;
-  std::istringstream in(trace_.str());
+  std::istringstream in(trace());
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }

@@ -98,11 +98,12 @@ class boardFixture {
 
   // The board as eight strings in the notation above, blanks between squares.
   drawnBoard drawn() const;
-  std::string trace() const { return trace_.str(); }
+  // Everything the rules wrote so far, the lines they still hold included.
+  std::string trace() const;
   std::vector<std::string> traceLines() const;
   // The lines written before the board dump that ends the trace.
   std::vector<std::string> ruleLines() const;
-  void clearTrace() { trace_.str(""); }
+  void clearTrace();
 
   boardGrid chessBoard{};
 

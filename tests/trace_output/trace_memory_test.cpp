@@ -1,4 +1,4 @@
-// What the queued trace really holds in memory while its output takes nothing: the process's
+// What the trace writer really holds in memory while its output takes nothing: the process's
 // own peak resident size, read from the kernel, against the bound it was given.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/trace_output/test_pipe.h"
-#include "trace_output/queued_trace.h"
+#include "trace_output/trace_writer.h"
 
 namespace traceOutput {
 namespace {
@@ -18,8 +18,7 @@ constexpr std::size_t BYTES_PER_KB = 1024;
 constexpr std::size_t MEMORY_BOUND = std::size_t{64} * 1024 * 1024;
 // The blocks' bookkeeping, the last block begun and the allocator's own: a few MB at most.
 constexpr std::size_t ALLOWED_EXTRA = std::size_t{6} * 1024 * 1024;
-// Drops of two sizes in turn, as the game's differ: a drop a little longer than the one
-// before is what leaves a handed-over string with spare capacity.
+// Drops of two sizes in turn, as the game's differ, each far smaller than a block of the queue.
 constexpr int SHORT_DROP_LINES = 20;
 constexpr int LONG_DROP_LINES = 27;
 constexpr int MOST_DROPS = 200000;
@@ -48,13 +47,14 @@ TEST_F(TraceMemory, AnOutputThatTakesNothingCostsNoMoreThanTheBound) {
   testPipe pipe;
   const std::size_t before = statusBytes("VmRSS");
   {
-    queuedTrace trace(pipe.writeEnd(), MEMORY_BOUND, reportInto(reports_));
-    std::ostream& out = trace.stream();
+    traceWriter writer(pipe.writeEnd(), MEMORY_BOUND, reportInto(reports_));
     const std::string row = "['brook', 'bknight', 'bbishop', 'bqueen', 'bking', 0, 0, 0]\n";
+    std::string shortDrop;
+    for (int line = 0; line < SHORT_DROP_LINES; ++line) shortDrop += row;
+    std::string longDrop;
+    for (int line = 0; line < LONG_DROP_LINES; ++line) longDrop += row;
     for (int drop = 0; drop < MOST_DROPS && reports_->lines().empty(); ++drop) {
-      const int lines = drop % 2 == 0 ? SHORT_DROP_LINES : LONG_DROP_LINES;
-      for (int line = 0; line < lines; ++line) out << row;
-      out.flush();
+      writer.submit(drop % 2 == 0 ? shortDrop : longDrop);
     }
     ASSERT_EQ(reports_->lines().size(), 1u) << "the bound was never reached";
     const std::size_t peak = statusBytes("VmHWM");
