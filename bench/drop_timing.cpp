@@ -82,7 +82,7 @@ void timedHandOvers(benchmark::State& state, const std::string& text, std::ostre
   pieces::setTraceStream(&out);
   for (auto _ : state) {
     std::this_thread::sleep_for(PAUSE_BETWEEN_DROPS);
-    pieces::pendingTrace().assign(text);
+    pieces::pendingTrace().append(text);
     const auto start = std::chrono::steady_clock::now();
     pieces::handOverTrace();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;

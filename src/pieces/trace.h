@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -16,13 +18,45 @@ namespace pieces {
 
 class abstractPiece;
 
+// Text built by appending, written straight into memory it keeps when it is cleared, so that a
+// drop's trace costs no allocation once the first drops have sized it.
+class traceBuffer {
+ public:
+  // Where up to `count` more bytes may be written; commit() then says how far they went.
+  char* room(std::size_t count) {
+    if (count > bytes_.size() - used_) grow(count);
+    return bytes_.data() + used_;
+  }
+  void commit(const char* end) { used_ = static_cast<std::size_t>(end - bytes_.data()); }
+  void append(std::string_view text) {
+    char* at = room(text.size());
+    std::memcpy(at, text.data(), text.size());
+    commit(at + text.size());
+  }
+  void append(char c) {
+    *room(1) = c;
+    ++used_;
+  }
+
+  std::string_view text() const { return {bytes_.data(), used_}; }
+  std::size_t size() const { return used_; }
+  bool empty() const { return used_ == 0; }
+  void clear() { used_ = 0; }
+
+ private:
+  void grow(std::size_t count);
+
+  std::vector<char> bytes_;  // as large as the buffer has ever needed; the text is its start
+  std::size_t used_ = 0;
+};
+
 // Standard output unless a test or benchmark points it elsewhere. Setting another stream first
 // hands what waits to the one set before.
 std::ostream& traceStream();
 void setTraceStream(std::ostream* stream);
 
 // The lines written since the stream last took them, each ending in a newline.
-std::string& pendingTrace();
+traceBuffer& pendingTrace();
 // Writes the pending lines to the stream and flushes it; the buffer keeps its capacity.
 void handOverTrace();
 // Hands over once the pending text is large, so that no drop holds much of it here.
@@ -31,55 +65,55 @@ void handOverTraceWhenLarge();
 // Appends a value in trace format: a number in decimal, a flag as True or False, a square code
 // quoted and an empty cell as 0, a pair as (a, b), a piece by its colour and kind, a sequence as
 // its items between [ and ].
-void appendTraceValue(std::string& out, int value);
-void appendTraceValue(std::string& out, double value);
-void appendTraceValue(std::string& out, bool value);
-void appendTraceValue(std::string& out, const cell& squareCode);
-void appendTraceValue(std::string& out, squareIndex square);
-void appendTraceValue(std::string& out, targetPoint point);
-void appendTraceValue(std::string& out, const abstractPiece* piece);
+void appendTraceValue(traceBuffer& out, int value);
+void appendTraceValue(traceBuffer& out, double value);
+void appendTraceValue(traceBuffer& out, bool value);
+void appendTraceValue(traceBuffer& out, const cell& squareCode);
+void appendTraceValue(traceBuffer& out, squareIndex square);
+void appendTraceValue(traceBuffer& out, targetPoint point);
+void appendTraceValue(traceBuffer& out, const abstractPiece* piece);
 
 template <typename T>
-void appendTraceItems(std::string& out, const T* items, std::size_t count) {
-  out += '[';
+void appendTraceItems(traceBuffer& out, const T* items, std::size_t count) {
+  out.append('[');
   for (std::size_t i = 0; i < count; ++i) {
-    if (i > 0) out += ", ";
+    if (i > 0) out.append(", ");
     appendTraceValue(out, items[i]);
   }
-  out += ']';
+  out.append(']');
 }
 
 template <typename T>
-void appendTraceValue(std::string& out, const std::vector<T>& items) {
+void appendTraceValue(traceBuffer& out, const std::vector<T>& items) {
   appendTraceItems(out, items.data(), items.size());
 }
 
 template <typename T, std::size_t N>
-void appendTraceValue(std::string& out, const std::array<T, N>& items) {
+void appendTraceValue(traceBuffer& out, const std::array<T, N>& items) {
   appendTraceItems(out, items.data(), N);
 }
 
 // One value in trace format on its own, for tests and their reports.
 template <typename T>
 std::string traceValue(const T& value) {
-  std::string text;
+  traceBuffer text;
   appendTraceValue(text, value);
-  return text;
+  return std::string(text.text());
 }
 
 // Writes one line made of the given texts and values, each value in trace format.
 template <typename... Parts>
 void traceLine(const Parts&... parts) {
-  std::string& line = pendingTrace();
+  traceBuffer& line = pendingTrace();
   const auto append = [&line](const auto& part) {
     if constexpr (std::is_convertible_v<decltype(part), const char*>) {
-      line += part;
+      line.append(std::string_view(part));
     } else {
       appendTraceValue(line, part);
     }
   };
   (append(parts), ...);
-  line += '\n';
+  line.append('\n');
   handOverTraceWhenLarge();
 }
 
