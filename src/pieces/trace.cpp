@@ -1,5 +1,6 @@
 #include "pieces/trace.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -16,27 +17,41 @@ constexpr std::size_t HAND_OVER_BYTES = 64 * 1024;
 constexpr int DEFAULT_PRECISION = 6;
 // Room for any number in either form.
 constexpr std::size_t NUMBER_ROOM = 32;
+// Room for a pair: two numbers, the brackets and the separator.
+constexpr std::size_t PAIR_ROOM = 2 * NUMBER_ROOM + 4;
 
 std::ostream* currentStream = &std::cout;
 
-template <typename... Format>
-void appendNumber(std::string& out, auto value, Format... format) {
-  std::array<char, NUMBER_ROOM> digits{};
-  const std::to_chars_result written =
-      std::to_chars(digits.data(), digits.data() + digits.size(), value, format...);
-  out.append(digits.data(), written.ptr);
+// Writes the digits of a whole number at `at` and returns their end; most numbers of the trace
+// are squares' indexes and attack counts, a single digit.
+char* writeDigits(char* at, long long value) {
+  if (value >= 0 && value < 10) {
+    *at = static_cast<char>('0' + value);
+    return at + 1;
+  }
+  return std::to_chars(at, at + NUMBER_ROOM, value).ptr;
 }
 
-template <typename First, typename Second>
-void appendPair(std::string& out, First first, Second second) {
-  out += '(';
-  appendTraceValue(out, first);
-  out += ", ";
-  appendTraceValue(out, second);
-  out += ')';
+void appendWhole(traceBuffer& out, long long value) {
+  out.commit(writeDigits(out.room(NUMBER_ROOM), value));
+}
+
+void appendPair(traceBuffer& out, int first, int second) {
+  char* at = out.room(PAIR_ROOM);
+  *at++ = '(';
+  at = writeDigits(at, first);
+  *at++ = ',';
+  *at++ = ' ';
+  at = writeDigits(at, second);
+  *at++ = ')';
+  out.commit(at);
 }
 
 }  // namespace
+
+void traceBuffer::grow(std::size_t count) {
+  bytes_.resize(std::max(2 * bytes_.size(), used_ + count));
+}
 
 std::ostream& traceStream() {
   return *currentStream;
@@ -47,15 +62,16 @@ void setTraceStream(std::ostream* stream) {
   currentStream = stream != nullptr ? stream : &std::cout;
 }
 
-std::string& pendingTrace() {
-  static std::string pending;
+traceBuffer& pendingTrace() {
+  static traceBuffer pending;
   return pending;
 }
 
 void handOverTrace() {
-  std::string& pending = pendingTrace();
+  traceBuffer& pending = pendingTrace();
   if (pending.empty()) return;
-  currentStream->write(pending.data(), static_cast<std::streamsize>(pending.size()));
+  const std::string_view text = pending.text();
+  currentStream->write(text.data(), static_cast<std::streamsize>(text.size()));
   currentStream->flush();
   pending.clear();
 }
@@ -64,58 +80,61 @@ void handOverTraceWhenLarge() {
   if (pendingTrace().size() >= HAND_OVER_BYTES) handOverTrace();
 }
 
-void appendTraceValue(std::string& out, int value) {
-  appendNumber(out, value);
+void appendTraceValue(traceBuffer& out, int value) {
+  appendWhole(out, value);
 }
 
 // A whole value shows no fraction; any other shows as a stream's default format would.
-void appendTraceValue(std::string& out, double value) {
+void appendTraceValue(traceBuffer& out, double value) {
   if (value == std::floor(value)) {
-    appendNumber(out, static_cast<long long>(value));
-  } else {
-    appendNumber(out, value, std::chars_format::general, DEFAULT_PRECISION);
-  }
-}
-
-void appendTraceValue(std::string& out, bool value) {
-  out += value ? "True" : "False";
-}
-
-void appendTraceValue(std::string& out, const cell& squareCode) {
-  if (squareCode.empty()) {
-    out += '0';
+    appendWhole(out, static_cast<long long>(value));
     return;
   }
-  out += '\'';
-  out += squareCode;
-  out += '\'';
+  char* at = out.room(NUMBER_ROOM);
+  out.commit(
+      std::to_chars(at, at + NUMBER_ROOM, value, std::chars_format::general, DEFAULT_PRECISION)
+          .ptr);
 }
 
-void appendTraceValue(std::string& out, squareIndex square) {
+void appendTraceValue(traceBuffer& out, bool value) {
+  out.append(value ? "True" : "False");
+}
+
+void appendTraceValue(traceBuffer& out, const cell& squareCode) {
+  if (squareCode.empty()) {
+    out.append('0');
+    return;
+  }
+  out.append('\'');
+  out.append(squareCode);
+  out.append('\'');
+}
+
+void appendTraceValue(traceBuffer& out, squareIndex square) {
   appendPair(out, square.column, square.row);
 }
 
-void appendTraceValue(std::string& out, targetPoint point) {
+void appendTraceValue(traceBuffer& out, targetPoint point) {
   appendPair(out, point.x, point.y);
 }
 
-void appendTraceValue(std::string& out, const abstractPiece* piece) {
-  out += piece->isWhite ? "white " : "black ";
-  out += kindWord(piece->kind());
+void appendTraceValue(traceBuffer& out, const abstractPiece* piece) {
+  out.append(piece->isWhite ? "white " : "black ");
+  out.append(kindWord(piece->kind()));
 }
 
 void traceBoardDump(const boardGrid& chessBoard, const attackGrid& white, const attackGrid& black) {
-  std::string& out = pendingTrace();
-  out += '\n';
+  traceBuffer& out = pendingTrace();
+  out.append('\n');
   for (const auto& row : chessBoard) {
     appendTraceValue(out, row);
-    out += '\n';
+    out.append('\n');
   }
   for (const attackGrid* grid : {&white, &black}) {
-    out += '\n';
+    out.append('\n');
     for (const auto& row : *grid) {
       appendTraceValue(out, row);
-      out += '\n';
+      out.append('\n');
     }
   }
   handOverTrace();
