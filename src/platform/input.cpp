@@ -13,6 +13,8 @@ SDLKey symbolOf(key k) {
       return SDLK_d;
     case key::c:
       return SDLK_c;
+    case key::r:
+      return SDLK_r;
   }
   return SDLK_UNKNOWN;
 }

@@ -3,7 +3,7 @@
 
 namespace platform {
 
-enum class key { g, d, c };
+enum class key { g, d, c, r };
 
 struct point {
   int x = 0;

@@ -10,6 +10,9 @@ namespace {
 
 using pieces::abstractPiece;
 
+dropObserver observer;
+recordedDrop dropInHand;  // the drop the selected piece is making
+
 void endWithBanner(const char* text, gameInput& input) {
   input.showBanner(text);
   endingBanner = text;
@@ -19,6 +22,7 @@ void endWithBanner(const char* text, gameInput& input) {
 // Every piece tests the same reading; inside the margin none hears of it and the pointer is
 // pushed back once, to the target every piece would ask for.
 void dragStep(gameInput& input) {
+  const bool holding = !abstractPiece::pieceSelected.empty();
   mouseLocation = input.pointerPosition();
   std::optional<platform::point> warp;
   for (abstractPiece* piece : abstractPiece::amountOfPieces) {
@@ -28,16 +32,28 @@ void dragStep(gameInput& input) {
       piece->onClicked(mouseLocation.x, mouseLocation.y, chessBoard);
     }
   }
-  if (warp) input.warpPointer(*warp);
+  if (warp) {
+    input.warpPointer(*warp);
+    return;
+  }
+  if (abstractPiece::pieceSelected.empty()) return;
+  if (!holding) dropInHand.pickUp = mouseLocation;
+  dropInHand.dragged = mouseLocation;
 }
 
 void dropStep() {
   if (abstractPiece::pieceSelected.empty()) return;
   abstractPiece::pieceSelected.front()->mouseUp(mouseLocation.x, mouseLocation.y, chessBoard);
   abstractPiece::pieceSelected.clear();
+  dropInHand.released = mouseLocation;
+  if (observer) observer(dropInHand);
 }
 
 }  // namespace
+
+void observeDrops(dropObserver newObserver) {
+  observer = std::move(newObserver);
+}
 
 void handleGameEvent(const platform::event& e, gameInput& input) {
   if (e.kind == platform::eventKind::closeRequest) run = false;

@@ -51,7 +51,12 @@ void titleFrame(gameInput& input) {
     if (e.kind == platform::eventKind::closeRequest) run = false;
   }
   const bool drawn = drawIfDue(drawTitleTexts);
-  if (input.keyDown(platform::key::g)) {
+  if (resumeOffered && input.keyDown(platform::key::r)) {
+    // Offered once: a game that cannot be played again stays in the collection instead.
+    resumeOffered = false;
+    redrawDue = true;
+    mainRun = resumeGame != nullptr && resumeGame();
+  } else if (input.keyDown(platform::key::g)) {
     mainRun = true;
     redrawDue = true;
   }
@@ -65,8 +70,8 @@ void gameFrame(gameInput& input) {
   if (drawn) platform::updateDisplay();
 }
 
-void mainLoop(gameInput& input) {
-  mainRun = false;
+void mainLoop(gameInput& input, bool onTheBoard) {
+  mainRun = onTheBoard;
   redrawDue = true;
   while (run) {
     if (!mainRun) titleFrame(input);

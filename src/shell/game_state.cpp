@@ -31,6 +31,7 @@ void releaseState() {
   chessBoard = {};
   run = false;
   mainRun = false;
+  resumeOffered = false;
   endingBanner = nullptr;
   mouseLocation = {};
 }

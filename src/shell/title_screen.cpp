@@ -10,6 +10,7 @@ constexpr int TITLE_FONT_SIZE = 50;
 constexpr const char* START_TEXT = "Press \"G\" to start";
 constexpr const char* DRAW_TEXT = "Press \"D\" to draw game";
 constexpr const char* CHECKMATE_TEXT = "Press \"C\" if in checkmate";
+constexpr const char* RESUME_TEXT = "Press \"R\" to resume";
 
 platform::image titleText(const char* text) {
   return redText(text, TITLE_FONT_SIZE, platform::smoothing::none);
@@ -27,6 +28,7 @@ void drawTitleTexts() {
   blitCentredAcross(start, WINDOW_X / 2, middleTop - step);
   blitCentredAcross(draw, WINDOW_X / 2, middleTop);
   blitCentredAcross(checkmate, WINDOW_X / 2, middleTop + step);
+  if (resumeOffered) blitCentredAcross(titleText(RESUME_TEXT), WINDOW_X / 2, middleTop + 2 * step);
 }
 
 }  // namespace shell

@@ -17,6 +17,7 @@
 #include "shell/game_state.h"
 #include "tests/property/drop_checks.h"
 #include "tests/property/random_pointer.h"
+#include "tests/property/shell_game_state.h"
 #include "tests/support/board_fixture.h"
 #include "tests/support/king_contact_openings.h"
 #include "tests/support/legality_checks.h"
@@ -53,19 +54,6 @@ constexpr pieces::testing::tallyBounds BOUNDS{BOUNDS_BLOCK, {0, 50000, 4000, 150
 unsigned long settingOr(const char* name, unsigned long fallback) {
   const char* text = std::getenv(name);
   return text != nullptr ? std::strtoul(text, nullptr, 10) : fallback;
-}
-
-// Every piece the game created, the captured ones included, in drawing order.
-std::vector<const abstractPiece*> createdPieces() {
-  std::vector<const abstractPiece*> created(shell::bbackrank.begin(), shell::bbackrank.end());
-  for (const auto& [name, pawn] : shell::bpawns) created.push_back(pawn.get());
-  created.insert(created.end(), shell::wbackrank.begin(), shell::wbackrank.end());
-  for (const auto& [name, pawn] : shell::wpawns) created.push_back(pawn.get());
-  return created;
-}
-
-ruleState gameState() {
-  return pieces::testing::stateOf(shell::chessBoard, createdPieces());
 }
 
 std::vector<std::string> linesOf(const std::string& text) {
