@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view NO_TRACE = "no-trace";
 constexpr std::string_view RECORD = "record";
 constexpr std::string_view NO_RECORD = "no-record";
+constexpr std::string_view RESUME = "resume";
 
 const commandLine::programUsage GAME = {
     "chess",
@@ -18,6 +19,7 @@ const commandLine::programUsage GAME = {
         {NO_TRACE, "", "write no trace to standard output"},
         {RECORD, "FILE", "keep the games played in FILE"},
         {NO_RECORD, "", "keep no record of the games played"},
+        {RESUME, "", "go on at once with the game left unfinished, if there is one"},
     },
 };
 
@@ -40,6 +42,7 @@ std::variant<gameOptions, int> readGameOptions(int argc, char** argv,
   // Of --record and --no-record, the last one given counts.
   for (const commandLine::givenOption& given : std::get<commandLine::parsedLine>(line).options) {
     if (given.name == NO_TRACE) options.trace = false;
+    if (given.name == RESUME) options.resume = true;
     if (given.name == NO_RECORD) {
       options.record = recordChoice::none;
       options.recordFile.clear();

@@ -16,6 +16,7 @@ struct gameOptions {
   bool trace = true;  // false: nothing is written to standard output
   recordChoice record = recordChoice::collection;
   std::filesystem::path recordFile;  // the file named, for recordChoice::file
+  bool resume = false;               // start on the board of the game left unfinished, if any
 };
 
 }  // namespace shell

@@ -54,6 +54,19 @@ TEST(GameOptions, EachOptionAndTheLastOfTheRecordChoicesCount) {
   }
 }
 
+TEST(GameOptions, ResumeAsksForTheGameLeftUnfinished) {
+  const std::pair<std::vector<std::string>, bool> cases[] = {
+      {{}, false}, {{"--resume"}, true}, {{"--res", "--no-trace"}, true}};
+  for (const auto& [arguments, resume] : cases) {
+    commandLine::commandLineArgs line("chess", arguments);
+    std::ostringstream out, errors;
+    const std::variant<gameOptions, int> read =
+        readGameOptions(line.argc(), line.argv(), TYPED_IN, out, errors);
+    ASSERT_TRUE(std::holds_alternative<gameOptions>(read)) << errors.str();
+    EXPECT_EQ(std::get<gameOptions>(read).resume, resume) << ::testing::PrintToString(arguments);
+  }
+}
+
 struct wrongLine {
   std::vector<std::string> arguments;
   std::string problem;  // the first line on standard error
