@@ -64,7 +64,9 @@ background_jobs=" $debootstrap_job"
 mkdir -p "$work/source/chess"
 tar -C "$repository" --exclude-vcs --exclude='./build*' --exclude='./obj-*' \
   --exclude='./debian/.debhelper' -cf - . | tar -C "$work/source/chess" -xf -
-if ! (cd "$work/source/chess" && scripts/package.sh) >"$work/package.log" 2>&1; then
+# Terse: one line for each of the build's tests, not all they write, unless one fails.
+if ! (cd "$work/source/chess" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }terse" \
+  scripts/package.sh) >"$work/package.log" 2>&1; then
   cat "$work/package.log"
   echo "package test: scripts/package.sh failed (its output above)" >&2
   exit 1
