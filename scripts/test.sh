@@ -61,17 +61,19 @@ build_and_test() {
 }
 
 # No test may read or write the user's own home: each gives the game and the shells it starts
-# a home of their own. What would show that one did not is listed before and after.
+# a home of their own. What would show that one did not is listed before and after: the kept
+# games' folder, and the lines of the shell's history that name this tree's builds, as a test's
+# shell would. Not the history's time: any other shell of the user's that ends meanwhile writes it.
 home_state() {
   data_home=${XDG_DATA_HOME:-}
   case $data_home in /*) ;; *) data_home=$HOME/.local/share ;; esac
-  for path in "$data_home/chess" "$HOME/.bash_history"; do
-    if [ -e "$path" ]; then
-      find "$path" -printf '%p %s %T@\n' | LC_ALL=C sort
-    else
-      echo "$path: none"
-    fi
-  done
+  if [ -e "$data_home/chess" ]; then
+    find "$data_home/chess" -printf '%p %s %T@\n' | LC_ALL=C sort
+  else
+    echo "$data_home/chess: none"
+  fi
+  named=$(grep -c -F "$root/build" "$HOME/.bash_history" 2>/dev/null) || true
+  echo "$HOME/.bash_history: ${named:-0} lines name $root/build"
 }
 home_state >"$logs/home-before"
 
