@@ -11,7 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 build=${1:-build-bench}
 
-scripts/setup.sh || exit 1
+scripts/setup.sh play test || exit 1
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=ON &&
   cmake --build "$build" --parallel "$(nproc)" --target chess rule_work_bench frame_bench \
     trace_writer_bench record_keeping_bench move_counts_bench bare_window start_up_steps \

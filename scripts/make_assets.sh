@@ -19,9 +19,11 @@ readonly ICON_SIZE=64
 readonly ICON_HEIGHT=52
 # The menu's other icons as size:glyph height:edge width in pixels:inside. From 128 up they are
 # the window icon scaled; below 64 the glyph fills more of the square and the edge is relatively
-# wider, so that the knight's silhouette still shows on a dark panel as on a light one. At 16
-# pixels the glyph's inner lines would only blur into grey, so that icon is the solid silhouette.
-readonly MENU_ICONS=(16:14:1:solid 22:19:1:lines 24:20:1:lines 32:26:1:lines 48:40:2:lines
+# wider, so that the knight's silhouette still shows on a dark panel as on a light one. Up to 24
+# pixels a one-pixel edge, smoothed, fades into a dark panel, so it is two pixels wide there. At
+# 16 pixels the glyph's inner lines would only blur into grey, so that icon is the solid
+# silhouette.
+readonly MENU_ICONS=(16:13:2:solid 22:18:2:lines 24:20:2:lines 32:26:1:lines 48:40:2:lines
   128:104:4:lines 256:208:8:lines)
 readonly OUTLINE_WIDTH=2 # pixels of edge colour around every piece
 # Drawn this many times larger and scaled down, so the hard-edged masks become smooth edges.

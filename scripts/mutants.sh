@@ -17,8 +17,6 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Others build on the same machine.
 jobs=$(nproc)
 [ "$jobs" -gt 8 ] && jobs=8
-# A fault may make a test loop forever; e2e tests carry their own, longer, limit.
-test_timeout=120
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/chess-mutants.XXXXXX") || exit 1
 trap 'rm -rf "$scratch"' EXIT
@@ -41,9 +39,10 @@ build_tree() {
   cmake --build "$build" --parallel "$jobs" >"$log" 2>&1
 }
 
-# ctest in the scratch build with the given selection; quiet unless asked.
+# ctest in the scratch build with the given selection; quiet unless asked. A fault that makes a
+# test loop forever meets the build's own time-outs.
 run_tests() {
-  ctest --test-dir "$build" --timeout "$test_timeout" --parallel "$jobs" "$@" >"$log" 2>&1
+  ctest --test-dir "$build" --parallel "$jobs" "$@" >"$log" 2>&1
 }
 
 echo "== building the scratch copy in $scratch"

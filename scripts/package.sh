@@ -8,14 +8,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-root_needed_for="package: the build's packages must be installed"
-. scripts/as_root.sh
-
-echo "package: installing the build's packages"
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-  build-essential dpkg-dev debhelper lintian appstream
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q ./
+scripts/setup.sh package
 
 # On every core: the package builds only the programs, so it is quick, but not in one job.
 dpkg-buildpackage -us -uc -Jauto

@@ -19,6 +19,13 @@ ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
 # or the knight flipped or moved, lies far above.
 SVG_AGAINST_PNG_SIZE = 256
 SVG_AGAINST_PNG_MOST_RMSE = 0.06
+# The sizes a panel or a menu shows, each read on a dark panel and on a light one: there at least
+# a fifth of the icon's square must stand out from the panel by 40% of full scale. The knight of
+# one dark pixel's smoothed edge showed 2 of 256 pixels at 16 on the dark panel.
+PANEL_ICON_SIZES = (16, 22, 24)
+PANELS = ("#303030", "#f0f0f0")
+STANDING_OUT_FUZZ = "40%"
+LEAST_SHARE_STANDING_OUT = 1 / 5
 PROGRAMS = {"chess", "chess-replay", "chess-pgn"}
 # The window's fixed size, which a screen must have to show rank 1.
 WINDOW_LENGTH = "600"
@@ -47,7 +54,7 @@ def expected_menu_entry(launcher):
     know its window by the class the game's window has."""
     return f"""[Desktop Entry]
 Type=Application
-Name=Chess
+Name=Shared Mouse Chess
 GenericName=Chess Game
 Comment=A chess board for two players sharing one mouse
 Exec="{launcher}" --no-trace
@@ -92,12 +99,34 @@ def tool(test, arguments):
     return result.returncode, result.stdout + result.stderr
 
 
+def pixels_standing_out(test, icon, size, panel):
+    """How many pixels of the icon laid on a panel of that colour differ from the panel."""
+    square = ["-size", f"{size}x{size}", f"xc:{panel}"]
+    with tempfile.TemporaryDirectory() as scratch:
+        shown = os.path.join(scratch, "on-panel.png")
+        status, output = tool(test, ["convert", *square, icon, "-compose", "Over", "-composite",
+                                     shown])
+        test.assertEqual(status, 0, output)
+        # compare -metric AE prints the count of differing pixels, exiting 1 when there are any.
+        status, output = tool(test, ["compare", "-metric", "AE", "-fuzz", STANDING_OUT_FUZZ,
+                                     shown, *square, "null:"])
+    test.assertIn(status, (0, 1), output)
+    return int(output.strip())
+
+
 def check_icons(test, share):
-    """Every menu size as an RGBA square of that size, and a scalable icon that draws the same."""
+    """Every menu size as an RGBA square of that size, the panel sizes readable on dark and light
+    panels alike, and a scalable icon that draws the same."""
     for size in ICON_SIZES:
         with test.subTest(icon=size):
             test.assertEqual(tool(test, ["identify", "-format", "%w %h %[channels]",
                                          theme_icon(share, size)]), (0, f"{size} {size} srgba"))
+    for size in PANEL_ICON_SIZES:
+        for panel in PANELS:
+            with test.subTest(icon=size, panel=panel):
+                test.assertGreaterEqual(
+                    pixels_standing_out(test, theme_icon(share, size), size, panel),
+                    size * size * LEAST_SHARE_STANDING_OUT)
     with tempfile.TemporaryDirectory() as scratch:
         drawn = os.path.join(scratch, "scalable.png")
         status, output = tool(test, ["rsvg-convert", "-w", str(SVG_AGAINST_PNG_SIZE), "-h",

@@ -26,7 +26,9 @@ LAUNCHER = os.path.join("bin", "chess")
 REPLAY = os.path.join("bin", "chess-replay")
 RECORDER = os.path.join("bin", "chess-pgn")
 GAME = os.path.join("libexec", "chess", "chess")
-DATA_FOLDER = os.path.join("share", "chess")
+DATA_FOLDER = os.path.join("share", "games", "chess")
+# Where the player's games are kept under the prefix ~/.local: nothing installed may lie there.
+KEPT_GAMES_FOLDER = os.path.join("share", "chess")
 INSTALLED_ASSETS = os.path.join(DATA_FOLDER, "assets")
 INSTALLED_ICON = os.path.join(INSTALLED_ASSETS, "icon.png")
 MANUAL_PAGES = [os.path.join("share", "man", "man6", name)
@@ -114,6 +116,7 @@ class InstallTest(GameTestCase):
                                     os.path.join(source_assets, "icon.png"), shallow=False))
         for page in MANUAL_PAGES:
             self.assertTrue(os.path.isfile(self.installed(page)), page)
+        self.assertFalse(os.path.exists(self.installed(KEPT_GAMES_FOLDER)))
         installed_files.check_metainfo(self, self.installed("share"), repository_root())
 
     def test_menu_entry_is_whole_and_its_game_writes_nothing(self):

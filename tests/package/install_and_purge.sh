@@ -70,8 +70,10 @@ exec chroot --userspec=$player:$player '$root' /usr/bin/env -C '$empty_folder' \
 LAUNCH
 chmod +x "$in_root_as_player"
 # Debian's interpreter, which sees python3-xlib where another python3 comes first on the path.
-CHESS_ROOT=$root CHESS_IN_ROOT=$in_root_as_player CHESS_SOURCE_DIR=$repository \
-  CHESS_CAPTURES=$captures PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/test_installed_game.py" -v
+# The test and its X server get a home of their own, not root's.
+mkdir "$scratch/home"
+HOME=$scratch/home CHESS_ROOT=$root CHESS_IN_ROOT=$in_root_as_player \
+  CHESS_SOURCE_DIR=$repository CHESS_CAPTURES=$captures PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 "$here/test_installed_game.py" -v
 
 step "purging the package and the packages it brought"
 in_root apt-get purge -y -q chess

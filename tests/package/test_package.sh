@@ -1,12 +1,13 @@
 #!/bin/sh
 # The Debian package from end to end. Builds it and its source package from a copy of the tree
 # with scripts/package.sh, which also runs lintian and appstreamcli, while debootstrap makes a
-# throw-away Debian root. In one copy of that root, installs the package with apt-get, checks its
-# installed files, plays the game as the menu starts it under Xvfb, purges the package and checks
-# that nothing of it is left; in another, at the same time, runs the package's own tests with
-# autopkgtest's null runner. Needs root; the roots and the copy of the tree are removed at the
-# end. Window captures are kept in the folder $1 (default build-package/captures). Exits non-zero
-# on the first failure.
+# throw-away Debian root, and checks that the build ran the package's tests. In one copy of that
+# root, installs the package with apt-get, checks its installed files, plays the game as the menu
+# starts it under Xvfb, purges the package and checks that nothing of it is left; in another, at
+# the same time, runs the package's own tests with autopkgtest's null runner; in a third, takes a
+# newcomer's first step, scripts/play.sh as an ordinary user with sudo (newcomer_play.sh). Needs
+# root; the roots and the copy of the tree are removed at the end. Window captures are kept in
+# the folder $1 (default build-package/captures). Exits non-zero on the first failure.
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,29 +29,27 @@ step() {
   echo "package test: $*"
 }
 
-if ! command -v debootstrap >/dev/null 2>&1; then
-  step "installing debootstrap"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends debootstrap
-fi
+"$repository/scripts/setup.sh" package
 
-# Waits for the background job $1; when it fails, shows its log $2 and stops.
+# Waits for the background job $1, named $2; when it fails, shows its log $3 and stops.
 wait_for_background() {
   status=0
-  wait "$background_job" || status=$?
-  background_job=""
+  wait "$1" || status=$?
+  background_jobs=$(echo "$background_jobs" | sed "s/ $1\b//")
   if [ "$status" -ne 0 ]; then
-    cat "$2" >&2
-    echo "package test: $1 failed with status $status (its output above)" >&2
+    cat "$3" >&2
+    echo "package test: $2 failed with status $status (its output above)" >&2
     exit 1
   fi
 }
 
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/chess-package.XXXXXX")
-background_job=""
+background_jobs=""
 # Every mount into the throw-away roots lives in a mount namespace of its own (below) and is
 # gone before this runs, so removing the roots cannot reach the machine's own files; a job still
 # writing into them is waited for first.
-trap '[ -z "$background_job" ] || wait "$background_job"; rm -rf "$work"' EXIT
+# shellcheck disable=SC2086
+trap '[ -z "$background_jobs" ] || wait $background_jobs; rm -rf "$work"' EXIT
 
 # The root is made while the package builds: the one waits on the network, the other on the
 # processors. debootstrap mounts /proc and /sys into the root while it works; in a private mount
@@ -59,12 +58,25 @@ step "making a throw-away root with debootstrap, and building the package from a
 . /etc/os-release
 unshare --mount --propagation private debootstrap --variant=minbase "$VERSION_CODENAME" \
   "$work/root" >"$work/debootstrap.log" 2>&1 &
-background_job=$!
+debootstrap_job=$!
+background_jobs=" $debootstrap_job"
 
 mkdir -p "$work/source/chess"
 tar -C "$repository" --exclude-vcs --exclude='./build*' --exclude='./obj-*' \
   --exclude='./debian/.debhelper' -cf - . | tar -C "$work/source/chess" -xf -
-(cd "$work/source/chess" && scripts/package.sh)
+# Terse: one line for each of the build's tests, not all they write, unless one fails.
+if ! (cd "$work/source/chess" && DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }terse" \
+  scripts/package.sh) >"$work/package.log" 2>&1; then
+  cat "$work/package.log"
+  echo "package test: scripts/package.sh failed (its output above)" >&2
+  exit 1
+fi
+cat "$work/package.log"
+# dh_auto_test's CTest run, which needs no display.
+if ! grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' "$work/package.log"; then
+  echo "package test: the package build ran no tests" >&2
+  exit 1
+fi
 set -- "$work"/source/chess_*.deb
 if [ "$#" -ne 1 ] || [ ! -f "$1" ]; then
   echo "package test: expected one chess_<version>_<arch>.deb beside the source, found: $*" >&2
@@ -74,16 +86,26 @@ package=$1
 source_package=$(dirname "$package")/$(basename "$package" | cut -d_ -f1,2).dsc
 
 step "waiting for debootstrap"
-wait_for_background debootstrap "$work/debootstrap.log"
+wait_for_background "$debootstrap_job" debootstrap "$work/debootstrap.log"
+# apt logs each dpkg run through a pseudo-terminal, which a chroot without /dev/pts cannot open;
+# it would say so with an error line on every install.
+echo 'Dpkg::Use-Pty "false";' >"$work/root/etc/apt/apt.conf.d/90no-pseudo-terminal"
 
-# Two copies of the root: autopkgtest's null runner changes the system it tests on, and the
-# other root must hold exactly what it held before the package. They work side by side.
+# Three copies of the root: autopkgtest's null runner changes the system it tests on, the
+# newcomer installs what playing needs, and the last root must hold exactly what it held before
+# the package. They work side by side.
 cp -a "$work/root" "$work/autopkgtest-root"
-step "in the throw-away roots: autopkgtest in one (its output at the end), and in the other"
+mkdir "$work/newcomer"
+cp -a "$work/root" "$work/newcomer/root"
+step "in the throw-away roots: autopkgtest and the newcomer in two (their output at the end), and in the third"
 autopkgtest_started=$(date +%s)
 unshare --mount --propagation private "$here/run_autopkgtest.sh" "$work/autopkgtest-root" \
   "$package" "$source_package" >"$work/autopkgtest.log" 2>&1 &
-background_job=$!
+autopkgtest_job=$!
+unshare --mount --propagation private "$here/newcomer_play.sh" "$work/newcomer/root" \
+  "$repository" >"$work/newcomer.log" 2>&1 &
+newcomer_job=$!
+background_jobs=" $autopkgtest_job $newcomer_job"
 # Each root needs /proc inside: mounted in a private mount namespace, it vanishes with it. A
 # failure here still waits for autopkgtest's verdict, which may tell more.
 installed_status=0
@@ -92,9 +114,12 @@ unshare --mount --propagation private \
   installed_status=$?
 
 step "waiting for autopkgtest"
-wait_for_background autopkgtest "$work/autopkgtest.log"
+wait_for_background "$autopkgtest_job" autopkgtest "$work/autopkgtest.log"
 sed -n '/^autopkgtest summary:/,$p' "$work/autopkgtest.log"
 echo "package test: autopkgtest took $(($(date +%s) - autopkgtest_started)) s"
+step "waiting for the newcomer"
+wait_for_background "$newcomer_job" "the newcomer's scripts/play.sh" "$work/newcomer.log"
+cat "$work/newcomer.log"
 if [ "$installed_status" -ne 0 ]; then
   echo "package test: the installed package failed its test (above)" >&2
   exit 1
