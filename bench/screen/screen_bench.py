@@ -34,7 +34,7 @@ TOP_LEFT_PIXEL = (1, 1, 1, 1)
 GAME_KEY = "g"
 
 START_UP_ROUNDS = 9
-START_UP_GOAL = 1.5  # start-up at most this many times the bare window's with the game's settings
+START_UP_GOAL = 1.25  # start-up at most this many times the bare window's with the game's settings
 REST_SECONDS = 20
 SETTLE_SECONDS = 1  # after the last input, before the CPU clock is read
 REST_GOAL = 0.1  # at rest at most this share of the bare loop's CPU with the game's settings
@@ -57,8 +57,10 @@ REFERENCES = (("bare_window, SDL as it comes", {}),
 GOAL_REFERENCE = 1
 # The steps that start_up_steps and bare_window print, in the order they take them.
 STEP_NAMES = {"main": "loading the program, until main", "platform": "SDL, and SDL_ttf for the game",
+              "font_lookup_started": "font lookup started, on a thread of its own",
               "icon": "icon", "window": "window", "piece_images": "piece images",
-              "starting_position": "starting position", "font_lookup": "font lookup",
+              "starting_position": "starting position",
+              "font_lookup": "font lookup, what is left of it by then",
               "font_open": "opening the font", "first_text": "first text rendered",
               "title_texts": "the title's three texts", "present": "shown"}
 
@@ -227,7 +229,7 @@ def report_start_up(game_times, reference_times):
     """Medians in milliseconds, and the game's as a multiple of each reference's."""
     game = statistics.median(game_times)
     print(f"Start-up, from the start of the process to its first frame on the screen; medians "
-          f"of {START_UP_ROUNDS} runs (goal: at most {START_UP_GOAL:.1f} x the second reference)")
+          f"of {START_UP_ROUNDS} runs (goal: at most {START_UP_GOAL:.2f} x the second reference)")
     print(f"  {'game, title texts shown':52} {game * MILLISECONDS:7.1f} ms   "
           f"runs {runs(game_times)}")
     for index, ((name, _), times) in enumerate(zip(REFERENCES, reference_times)):
