@@ -32,9 +32,11 @@ caughtSignals::caughtSignals(std::span<const int> signals)
   struct sigaction action {};
   action.sa_handler = noteSignal;
   sigemptyset(&action.sa_mask);
+  // Restarted, so that no read or write fails for it; a wait is woken through the pipe.
   action.sa_flags = SA_RESTART;
   for (std::size_t i = 0; i < signals_.size(); ++i) {
     ::sigaction(signals_[i], nullptr, &previous_[i]);
+    // A signal ignored by the parent (nohup, a background job) stays ignored.
     if (previous_[i].sa_handler != SIG_IGN) ::sigaction(signals_[i], &action, nullptr);
   }
   caught_ = true;
