@@ -12,7 +12,8 @@ void titleFrame(gameInput& input);
 // handles every pending event, then shows what it drew.
 void gameFrame(gameInput& input);
 // Runs the title screen, then the game screen, at most fps frames a second, until run is clear.
-// While no event comes the loop sleeps.
+// While no event and no ending signal comes the loop sleeps, with no time-out: at rest no thread of
+// the game wakes.
 void mainLoop(gameInput& input);
 
 }  // namespace shell
