@@ -32,9 +32,12 @@ class gameKeeper {
   // Wakes the thread to take the text queued; from any thread, at any time, for it shares the
   // keeper's state. Kept apart from queue() so that a thread woken anyway can give the wake-up.
   std::function<void()> waker() const;
+  // The players started the game now: its records give this date and time.
+  void gameStarted();
   // Waits for the thread to take every text queued, appends the finished record, if a move
-  // stood, to the collection, and removes the game in progress. Later calls do nothing. True
-  // when every record was written.
+  // stood, to the collection, and removes the game in progress; if the collection cannot take
+  // it, leaves it as the game in progress for the next start and says so. Later calls do
+  // nothing. True when every record was written.
   bool finish(gameEnding ending);
 
  private:

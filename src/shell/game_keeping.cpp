@@ -45,6 +45,7 @@ void startKeepingGames(const gameOptions& options) {
     return;
   }
   keeper.emplace(file, streams::reportOnStandardError);
+  gameStarting = [] { keeper->gameStarted(); };
   // The trace writer's thread, woken for each drop's trace anyway, wakes the record's thread too.
   tee.emplace(pieces::traceStream(), traceCopy{[](std::string_view text) { keeper->queue(text); },
                                                wakeThroughTrace(keeper->waker())});

@@ -1,0 +1,42 @@
+// What an append must know of the collection it adds to, read once from its start: whether the
+// game is in it already, and what its end leaves open, since a comment or a tag left open by a
+// file cut short would swallow a record put after it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace collection {
+
+class collectionScan {
+ public:
+  // Looks for a record that names the game `gameId`; for none when it is empty.
+  explicit collectionScan(std::string gameId);
+
+  // Takes the next piece of the collection's text, cut anywhere.
+  void take(std::string_view text);
+  // Whether a tag of the text so far names the game looked for.
+  bool holdsGame() const { return found_; }
+  // What goes before a record so that it reads as a game of its own: what closes the tag, the
+  // comment or the variations the text leaves open, then the line ends up to a blank line.
+  std::string separator() const;
+
+ private:
+  enum class place { moves, braceComment, lineComment, tagName, tagValue, escaped, tagEnd };
+
+  void takeInMoves(char c);
+  void takeInTag(char c);
+  void endTag();
+
+  std::string gameId_;
+  place place_ = place::moves;
+  std::size_t openVariations_ = 0;
+  std::string tagName_;
+  std::string tagValue_;
+  bool found_ = false;
+  // The text's last two characters; a file starts as if after a blank line.
+  char beforeLast_ = '\n';
+  char last_ = '\n';
+};
+
+}  // namespace collection
