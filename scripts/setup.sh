@@ -29,6 +29,7 @@ clang
 libclang-rt-14-dev
 pgn-extract
 tmux
+strace
 mandoc
 "
 

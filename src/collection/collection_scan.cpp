@@ -1,5 +1,7 @@
 #include "collection/collection_scan.h"
 
+#include <cctype>
+
 #include "collection/record_text.h"
 
 namespace collection {
@@ -12,12 +14,46 @@ void keepBounded(std::string& into, char c) {
   if (into.size() <= LONGEST_KEPT) into += c;
 }
 
+bool inSymbol(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
+         std::string_view("_+#=:/-").find(c) != std::string_view::npos;
+}
+
+// The results that end a game's move text, but for `*`, a word of its own.
+bool isResult(std::string_view symbol) {
+  return symbol == "1-0" || symbol == "0-1" || symbol == "1/2-1/2";
+}
+
 }  // namespace
 
 collectionScan::collectionScan(std::string gameId) : gameId_(std::move(gameId)) {}
 
+void collectionScan::endSymbol() {
+  if (symbol_.empty()) return;
+  gameOpen_ = !isResult(symbol_);
+  symbol_.clear();
+}
+
+bool collectionScan::inTag() const {
+  return place_ == place::tagName || place_ == place::tagValue || place_ == place::escaped ||
+         place_ == place::tagEnd;
+}
+
+bool collectionScan::gameOpen() const {
+  if (inTag()) return true;
+  return symbol_.empty() ? gameOpen_ : !isResult(symbol_);
+}
+
 void collectionScan::takeInMoves(char c) {
+  if (inSymbol(c)) {
+    keepBounded(symbol_, c);
+    return;
+  }
+  endSymbol();
   switch (c) {
+    case '*':
+      gameOpen_ = false;
+      break;
     case '{':
       place_ = place::braceComment;
       break;
@@ -29,6 +65,8 @@ void collectionScan::takeInMoves(char c) {
       if (last_ == '\n') place_ = place::lineComment;
       break;
     case '[':
+      // A game begins with its tags.
+      gameOpen_ = true;
       place_ = place::tagName;
       tagName_.clear();
       tagValue_.clear();
@@ -119,6 +157,16 @@ std::string collectionScan::separator() const {
       break;
   }
   closing.append(openVariations_, ')');
+  if (gameOpen()) {
+    const char before = closing.empty() ? last_ : closing.back();
+    // A tag is a line of its own; a word needs a blank before it.
+    if (inTag()) {
+      closing += '\n';
+    } else if (before != '\n' && before != ' ') {
+      closing += ' ';
+    }
+    closing += '*';
+  }
   const char end = closing.empty() ? last_ : closing.back();
   const char beforeEnd = closing.size() >= 2   ? closing[closing.size() - 2]
                          : closing.size() == 1 ? last_

@@ -18,7 +18,8 @@ class collectionScan {
   // Whether a tag of the text so far names the game looked for.
   bool holdsGame() const { return found_; }
   // What goes before a record so that it reads as a game of its own: what closes the tag, the
-  // comment or the variations the text leaves open, then the line ends up to a blank line.
+  // comment or the variations the text leaves open, the result of a game it leaves without one
+  // (`*`, unknown), then the line ends up to a blank line.
   std::string separator() const;
 
  private:
@@ -27,10 +28,16 @@ class collectionScan {
   void takeInMoves(char c);
   void takeInTag(char c);
   void endTag();
+  void endSymbol();
+  bool inTag() const;
+  // Whether the last game of the text has begun and no result ended it.
+  bool gameOpen() const;
 
   std::string gameId_;
   place place_ = place::moves;
   std::size_t openVariations_ = 0;
+  std::string symbol_;  // the move text's word being read: a move number, a move, a result
+  bool gameOpen_ = false;
   std::string tagName_;
   std::string tagValue_;
   bool found_ = false;
