@@ -1,6 +1,7 @@
 #include "collection/collection_scan.h"
 
-#include <cctype>
+#include <array>
+#include <cstring>
 
 #include "collection/record_text.h"
 
@@ -10,13 +11,30 @@ namespace {
 // Longer tag names and values are nobody's game name; what a foreign file holds stays bounded.
 constexpr std::size_t LONGEST_KEPT = 64;
 
-void keepBounded(std::string& into, char c) {
-  if (into.size() <= LONGEST_KEPT) into += c;
+void keepBounded(std::string& into, std::string_view text) {
+  const std::size_t room = into.size() <= LONGEST_KEPT ? LONGEST_KEPT + 1 - into.size() : 0;
+  into.append(text.substr(0, room));
 }
 
+// The characters of the move text's words, looked up rather than tested: a collection of ten
+// thousand games is read at every append.
+constexpr std::array<bool, 256> SYMBOL_CHARACTERS = [] {
+  std::array<bool, 256> table{};
+  for (char c = '0'; c <= '9'; ++c) table[static_cast<unsigned char>(c)] = true;
+  for (char c = 'a'; c <= 'z'; ++c) table[static_cast<unsigned char>(c)] = true;
+  for (char c = 'A'; c <= 'Z'; ++c) table[static_cast<unsigned char>(c)] = true;
+  for (const char c : std::string_view("_+#=:/-")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
 bool inSymbol(char c) {
-  return std::isalnum(static_cast<unsigned char>(c)) != 0 ||
-         std::string_view("_+#=:/-").find(c) != std::string_view::npos;
+  return SYMBOL_CHARACTERS[static_cast<unsigned char>(c)];
+}
+
+// Whether the character is simply part of a tag's name, or of its value.
+bool plainInTag(char c, bool inName) {
+  if (c == '"' || c == '\n') return false;
+  return inName ? c != ' ' && c != '\t' && c != ']' : c != '\\';
 }
 
 // The results that end a game's move text, but for `*`, a word of its own.
@@ -44,12 +62,30 @@ bool collectionScan::gameOpen() const {
   return symbol_.empty() ? gameOpen_ : !isResult(symbol_);
 }
 
-void collectionScan::takeInMoves(char c) {
-  if (inSymbol(c)) {
-    keepBounded(symbol_, c);
-    return;
+// Takes the move text from `at` until it leaves it for a comment or a tag; where it stopped.
+std::size_t collectionScan::takeMoves(std::string_view text, std::size_t at) {
+  while (at < text.size() && place_ == place::moves) {
+    std::size_t end = at;
+    while (end < text.size() && inSymbol(text[end])) ++end;
+    if (end > at) {
+      const std::string_view word = text.substr(at, end - at);
+      // Only a word the text cuts is kept, to be finished by the next text.
+      if (symbol_.empty() && end < text.size()) {
+        gameOpen_ = !isResult(word);
+      } else {
+        keepBounded(symbol_, word);
+      }
+      at = end;
+      continue;
+    }
+    endSymbol();
+    takeInMoves(text[at], at > 0 ? text[at - 1] : last_);
+    ++at;
   }
-  endSymbol();
+  return at;
+}
+
+void collectionScan::takeInMoves(char c, char before) {
   switch (c) {
     case '*':
       gameOpen_ = false;
@@ -62,7 +98,7 @@ void collectionScan::takeInMoves(char c) {
       break;
     case '%':
       // An escape runs to the end of a line it starts.
-      if (last_ == '\n') place_ = place::lineComment;
+      if (before == '\n') place_ = place::lineComment;
       break;
     case '[':
       // A game begins with its tags.
@@ -82,6 +118,28 @@ void collectionScan::takeInMoves(char c) {
   }
 }
 
+// Skips to past the end of the comment, if it is in the text; where it stopped.
+std::size_t collectionScan::skipComment(std::string_view text, std::size_t at, char end) {
+  const void* found = std::memchr(text.data() + at, end, text.size() - at);
+  if (found == nullptr) return text.size();
+  place_ = place::moves;
+  return static_cast<std::size_t>(static_cast<const char*>(found) - text.data()) + 1;
+}
+
+// Takes a tag from `at`: a name's or a value's run of plain characters at once, else one
+// character; where it stopped.
+std::size_t collectionScan::takeTag(std::string_view text, std::size_t at) {
+  const bool inName = place_ == place::tagName;
+  if (inName || place_ == place::tagValue) {
+    std::size_t end = at;
+    while (end < text.size() && plainInTag(text[end], inName)) ++end;
+    keepBounded(inName ? tagName_ : tagValue_, text.substr(at, end - at));
+    if (end > at) return end;
+  }
+  takeInTag(text[at]);
+  return at + 1;
+}
+
 // A tag is one line: a line end closes whatever of it is open, as readers take it.
 void collectionScan::takeInTag(char c) {
   if (c == '\n') {
@@ -92,16 +150,17 @@ void collectionScan::takeInTag(char c) {
     case place::tagName:
       if (c == '"') place_ = place::tagValue;
       if (c == ']') place_ = place::moves;
-      if (c != ' ' && c != '\t' && c != '"' && c != ']') keepBounded(tagName_, c);
+      if (c != ' ' && c != '\t' && c != '"' && c != ']')
+        keepBounded(tagName_, std::string_view(&c, 1));
       break;
     case place::tagValue:
       if (c == '\\') place_ = place::escaped;
       if (c == '"') place_ = place::tagEnd;
-      if (c != '\\' && c != '"') keepBounded(tagValue_, c);
+      if (c != '\\' && c != '"') keepBounded(tagValue_, std::string_view(&c, 1));
       break;
     case place::escaped:
       place_ = place::tagValue;
-      keepBounded(tagValue_, c);
+      keepBounded(tagValue_, std::string_view(&c, 1));
       break;
     default:
       if (c == ']') endTag();
@@ -115,24 +174,26 @@ void collectionScan::endTag() {
 }
 
 void collectionScan::take(std::string_view text) {
-  for (const char c : text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
     switch (place_) {
       case place::moves:
-        takeInMoves(c);
+        at = takeMoves(text, at);
         break;
       case place::braceComment:
-        if (c == '}') place_ = place::moves;
+        at = skipComment(text, at, '}');
         break;
       case place::lineComment:
-        if (c == '\n') place_ = place::moves;
+        at = skipComment(text, at, '\n');
         break;
       default:
-        takeInTag(c);
+        at = takeTag(text, at);
         break;
     }
-    beforeLast_ = last_;
-    last_ = c;
   }
+  if (text.size() >= 2) beforeLast_ = text[text.size() - 2];
+  if (text.size() == 1) beforeLast_ = last_;
+  if (!text.empty()) last_ = text.back();
 }
 
 std::string collectionScan::separator() const {

@@ -25,7 +25,10 @@ class collectionScan {
  private:
   enum class place { moves, braceComment, lineComment, tagName, tagValue, escaped, tagEnd };
 
-  void takeInMoves(char c);
+  std::size_t takeMoves(std::string_view text, std::size_t at);
+  void takeInMoves(char c, char before);
+  std::size_t skipComment(std::string_view text, std::size_t at, char end);
+  std::size_t takeTag(std::string_view text, std::size_t at);
   void takeInTag(char c);
   void endTag();
   void endSymbol();
