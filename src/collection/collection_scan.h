@@ -33,6 +33,8 @@ class collectionScan {
   void endTag();
   void endSymbol();
   bool inTag() const;
+  // What closes the tag or the comment the text ends in.
+  std::string closingOfPlace() const;
   // Whether the last game of the text has begun and no result ended it.
   bool gameOpen() const;
 
