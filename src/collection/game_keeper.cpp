@@ -33,8 +33,8 @@ struct gameKeeper::sharedState {
   // Takes the texts queued; false once the game has ended and every text is taken.
   bool takeQueued();
   void saveInProgress();
-  // Writes the record over the game in progress; true once it is saved.
-  bool save(const std::string& record);
+  // Writes the record over the game in progress; what went wrong, if anything.
+  fileProblem save(const std::string& record);
   void keepFinished();
   void note(const fileProblem& problem);
   // Says what of a game the collection could not take is kept, and where.
@@ -103,23 +103,19 @@ bool gameKeeper::sharedState::takeQueued() {
   return true;
 }
 
-bool gameKeeper::sharedState::save(const std::string& record) {
+fileProblem gameKeeper::sharedState::save(const std::string& record) {
   if (!owned) {
-    if (fileProblem problem = makeFolderFor(collection); !problem.empty()) {
-      note(problem);
-      return false;
-    }
+    if (fileProblem problem = makeFolderFor(collection); !problem.empty()) return problem;
     owned.emplace(ownerLock(inProgress));
     if (!owned->held()) {
-      note(owned->problem());
+      fileProblem problem = owned->problem();
       owned.reset();
-      return false;
+      return problem;
     }
   }
-  const fileProblem problem = replaceWhole(inProgress, record);
-  note(problem);
+  fileProblem problem = replaceWhole(inProgress, record);
   saved = saved || problem.empty();
-  return problem.empty();
+  return problem;
 }
 
 // Saved only when the record changed, so a refused drop or a take-back costs no disk write; a
@@ -127,7 +123,10 @@ bool gameKeeper::sharedState::save(const std::string& record) {
 void gameKeeper::sharedState::saveInProgress() {
   const bool commented = !game.record().closingComment.empty();
   if (game.plyCount() == pliesSaved && commented == commentSaved) return;
-  if (!save(keptRecord(game, gameEnding::interrupted, origin()))) return;
+  if (const fileProblem problem = save(keptRecord(game, gameEnding::interrupted, origin()));
+      !problem.empty()) {
+    return note(problem);
+  }
   pliesSaved = game.plyCount();
   commentSaved = commented;
 }
@@ -148,8 +147,9 @@ void gameKeeper::sharedState::keepFinished() {
     if (owned) note(removeGameInProgress(inProgress));
     return;
   }
-  // Kept for the next start to append, as the game ended if the disk takes that much.
-  if (save(record)) pliesSaved = game.plyCount();
+  // Kept for the next start to append, as the game ended if the disk takes that much; the line
+  // that follows says how much of it is kept.
+  if (save(record).empty()) pliesSaved = game.plyCount();
   reportLost(problem);
 }
 
