@@ -140,7 +140,8 @@ std::size_t collectionScan::takeTag(std::string_view text, std::size_t at) {
   return at + 1;
 }
 
-// A tag is one line: a line end closes whatever of it is open, as readers take it.
+// A character of a tag that is not plain in its place. A tag is one line: a line end closes
+// whatever of it is open, as readers take it.
 void collectionScan::takeInTag(char c) {
   if (c == '\n') {
     place_ = place::moves;
@@ -150,13 +151,10 @@ void collectionScan::takeInTag(char c) {
     case place::tagName:
       if (c == '"') place_ = place::tagValue;
       if (c == ']') place_ = place::moves;
-      if (c != ' ' && c != '\t' && c != '"' && c != ']')
-        keepBounded(tagName_, std::string_view(&c, 1));
       break;
     case place::tagValue:
       if (c == '\\') place_ = place::escaped;
       if (c == '"') place_ = place::tagEnd;
-      if (c != '\\' && c != '"') keepBounded(tagValue_, std::string_view(&c, 1));
       break;
     case place::escaped:
       place_ = place::tagValue;
@@ -196,27 +194,28 @@ void collectionScan::take(std::string_view text) {
   if (!text.empty()) last_ = text.back();
 }
 
-std::string collectionScan::separator() const {
-  std::string closing;
+std::string collectionScan::closingOfPlace() const {
   switch (place_) {
     case place::tagName:
     case place::tagEnd:
-      closing = "]";
-      break;
+      return "]";
     case place::tagValue:
+      return "\"]";
     case place::escaped:
       // A value cut after its backslash ends in a backslash of its own, so the quote closes it.
-      closing = place_ == place::escaped ? "\\\"]" : "\"]";
-      break;
+      return "\\\"]";
     case place::braceComment:
-      closing = "}";
-      break;
+      return "}";
     case place::lineComment:
-      closing = "\n";
-      break;
+      return "\n";
     case place::moves:
       break;
   }
+  return "";
+}
+
+std::string collectionScan::separator() const {
+  std::string closing = closingOfPlace();
   closing.append(openVariations_, ')');
   if (gameOpen()) {
     const char before = closing.empty() ? last_ : closing.back();
@@ -228,12 +227,10 @@ std::string collectionScan::separator() const {
     }
     closing += '*';
   }
-  const char end = closing.empty() ? last_ : closing.back();
-  const char beforeEnd = closing.size() >= 2   ? closing[closing.size() - 2]
-                         : closing.size() == 1 ? last_
-                                               : beforeLast_;
-  if (end != '\n') return closing + "\n\n";
-  return beforeEnd == '\n' ? closing : closing + "\n";
+  // The line ends that make a blank line of what the text and the closing end with.
+  const std::string ending = std::string{beforeLast_, last_} + closing;
+  if (!ending.ends_with('\n')) return closing + "\n\n";
+  return ending.ends_with("\n\n") ? closing : closing + "\n";
 }
 
 }  // namespace collection

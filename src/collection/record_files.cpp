@@ -21,7 +21,7 @@ namespace {
 
 constexpr mode_t FILE_MODE = 0644;
 constexpr std::chrono::milliseconds LOCK_RETRY = std::chrono::milliseconds(20);
-constexpr std::size_t SCAN_CHUNK = 64 * 1024;
+constexpr std::size_t READ_CHUNK = 64 * 1024;
 
 fileProblem problemWith(const char* action, const std::filesystem::path& file, int error) {
   // The message comes from strerror_r, safe on any thread.
@@ -99,16 +99,18 @@ void takeBack(int file, ssize_t taken) {
   if (::ftruncate(file, end - taken) == 0) ::fsync(file);
 }
 
-// Reads the whole file from its start into the scan; 0, or the errno. `size` is what it read.
-int scanFrom(int file, collectionScan& scan, off_t& size) {
-  std::array<char, SCAN_CHUNK> chunk{};
+// Hands the whole file, from its start, to `take` a piece at a time; 0, or the errno. `size` is
+// what it read.
+template <typename taker>
+int readFromStart(int file, const taker& take, off_t& size) {
+  std::array<char, READ_CHUNK> chunk{};
   size = 0;
   for (;;) {
     const ssize_t got = ::pread(file, chunk.data(), chunk.size(), size);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) return errno;
     if (got == 0) return 0;
-    scan.take(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    take(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
     size += got;
   }
 }
@@ -117,7 +119,8 @@ int scanFrom(int file, collectionScan& scan, off_t& size) {
 // not flushed is taken back. `before` is the length the file had.
 int appendAfterEnd(int file, std::string_view text, off_t& before) {
   collectionScan scan(gameIdOf(text));
-  if (const int error = scanFrom(file, scan, before); error != 0) return error;
+  const auto scanned = [&scan](std::string_view piece) { scan.take(piece); };
+  if (const int error = readFromStart(file, scanned, before); error != 0) return error;
   // The game is in the collection already: the record would be a second copy of it.
   if (scan.holdsGame()) return 0;
   const std::string record = scan.separator() + std::string(text);
@@ -134,16 +137,12 @@ int readWhole(const std::filesystem::path& file, std::string& text) {
   text.clear();
   descriptor opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (opened.get() < 0) return errno == ENOENT ? 0 : errno;
-  std::array<char, SCAN_CHUNK> chunk{};
-  for (;;) {
-    const ssize_t got = ::read(opened.get(), chunk.data(), chunk.size());
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return errno;
-    if (got == 0) return 0;
-    text.append(chunk.data(), static_cast<std::size_t>(got));
-  }
+  off_t size = 0;
+  return readFromStart(
+      opened.get(), [&text](std::string_view piece) { text += piece; }, size);
 }
 
+// Whether the file was last written before the other; false when either is missing.
 bool olderThan(const std::filesystem::path& file, const std::filesystem::path& other) {
   struct stat first {};
   struct stat second {};
