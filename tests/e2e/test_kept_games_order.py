@@ -59,9 +59,13 @@ class KeptGamesOrderTest(GameTestCase, KeptGameChecks):
         write_file(left_over_path(data_home, DEAD), saved_record(["d4"], "a" * 32))
         write_file(left_over_path(data_home, DEAD, ".lock"), "")
         log = os.path.join(data_home, "calls")
-        session = self.start_board(data_home=data_home, wrapper=(
-            os.environ["CHESS_STRACE"], "-f", "-qq", "-y", "--seccomp-bpf", "-o", log,
-            "-e", "trace=" + ",".join(FILE_CALLS)))
+        # The leak checker cannot run under a tracer; the other tests run it.
+        sanitizer = ":".join(option for option in (os.environ.get("ASAN_OPTIONS"),
+                                                   "detect_leaks=0") if option)
+        session = self.start_board(data_home=data_home, variables={"ASAN_OPTIONS": sanitizer},
+                                   wrapper=(os.environ["CHESS_STRACE"], "-f", "-qq", "-y",
+                                            "--seccomp-bpf", "-o", log,
+                                            "-e", "trace=" + ",".join(FILE_CALLS)))
         game = Game(self, session)
         for count, move in enumerate(OPENING, start=1):
             game.move(*move)
