@@ -48,6 +48,7 @@ void titleFrame(gameInput& input) {
   }
   const bool drawn = drawIfDue(drawTitleTexts);
   if (input.keyDown(platform::key::g)) {
+    if (gameStarting != nullptr) gameStarting();
     mainRun = true;
     redrawDue = true;
   }

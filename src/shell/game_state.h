@@ -57,6 +57,8 @@ inline std::unique_ptr<pieces::bishop> wbishop2;
 inline std::unique_ptr<pieces::king> wking;
 
 inline bool mainRun = false;
+// Told when the players start the game (G), by whatever keeps its record; null for nothing.
+inline void (*gameStarting)() = nullptr;
 // The banner the players ended the game with; null while they have not.
 inline const char* endingBanner = nullptr;
 inline platform::point mouseLocation;
