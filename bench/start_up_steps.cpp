@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <exception>
 
-#include "platform/font_lookup.h"
 #include "platform/fonts.h"
 #include "platform/lifecycle.h"
 #include "platform/window.h"
@@ -50,6 +49,7 @@ void runSteps() {
   timed("platform", [] {
     if (!platform::initialise()) throw std::runtime_error(platform::lastError());
   });
+  timed("font_lookup_started", [] { platform::font::lookUpAhead(shell::TEXT_FONTS); });
   timed("icon", [] { shell::icon = shell::loadIcon(shell::ASSETS_ROOT); });
   timed("window", [] {
     auto opened = platform::openWindow(shell::WINDOW_X, shell::WINDOW_Y, CAPTION, shell::icon);
@@ -58,8 +58,9 @@ void runSteps() {
   });
   timed("piece_images", [] { shell::loadPieceAssets(shell::ASSETS_ROOT); });
   timed("starting_position", shell::setUpStartingPosition);
-  // The first title frame, split: the lookup, opening the face, then what a frame does with it.
-  timed("font_lookup", [] { platform::findFont(shell::TEXT_FONTS); });
+  // What is left of the lookup once start-up needs it, then the first title frame, split: opening
+  // the face, then what a frame does with it.
+  timed("font_lookup", [] { platform::font::found(shell::TEXT_FONTS); });
   timed("font_open", [] { platform::font::open(shell::TEXT_FONTS, TITLE_FONT_SIZE); });
   timed("first_text",
         [] { shell::redText(SAMPLE_TEXT, TITLE_FONT_SIZE, platform::smoothing::none); });

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 // Plays one input; anything but a clean run or a clean error aborts, which libFuzzer reports.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
+  std::stringbuf script(std::string(reinterpret_cast<const char*>(data), size));
   std::ostringstream errors;
   const int status = replay::runScript(script, errors);
   const bool played = status == replay::SCRIPT_PLAYED && errors.str().empty();

@@ -38,6 +38,7 @@ appstream
 fontconfig
 pgn-extract
 tmux
+strace
 mandoc
 clang
 libclang-rt-14-dev

@@ -1,6 +1,7 @@
 """The real game under Xvfb against SDL alone (bare_window), both measured in the same run:
 the time from the start of the process to its first frame on the screen, with where it goes step
-by step, and the CPU time used over twenty seconds at rest, on the title and on the board.
+by step, and over twenty seconds at rest, on the title and on the board, how often each thread
+woke and the CPU time used.
 
     screen_bench.py --game build/chess --bare build/bench/bare_window \
         --steps build/bench/start_up_steps --assets-root .
@@ -33,11 +34,14 @@ TOP_LEFT_PIXEL = (1, 1, 1, 1)
 GAME_KEY = "g"
 
 START_UP_ROUNDS = 9
-START_UP_GOAL = 1.5  # start-up at most this many times the bare window's with the game's settings
+START_UP_GOAL = 1.25  # start-up at most this many times the bare window's with the game's settings
 REST_SECONDS = 20
 SETTLE_SECONDS = 1  # after the last input, before the CPU clock is read
 REST_GOAL = 0.1  # at rest at most this share of the bare loop's CPU with the game's settings
 REST_CORE_GOAL = 0.002  # and at most this share of one core
+REST_WAKE_UPS_GOAL = 0  # and no thread woken, so no clock tick charged
+# The fields of /proc/PID/task/TID/stat after the name: user and system time, in clock ticks.
+USER_TICKS_FIELD, SYSTEM_TICKS_FIELD = 11, 12
 NANOSECONDS = 1e9
 MILLISECONDS = 1000
 OBSERVE_TIMEOUT_SECONDS = 60
@@ -53,10 +57,31 @@ REFERENCES = (("bare_window, SDL as it comes", {}),
 GOAL_REFERENCE = 1
 # The steps that start_up_steps and bare_window print, in the order they take them.
 STEP_NAMES = {"main": "loading the program, until main", "platform": "SDL, and SDL_ttf for the game",
+              "font_lookup_started": "font lookup started, on a thread of its own",
               "icon": "icon", "window": "window", "piece_images": "piece images",
-              "starting_position": "starting position", "font_lookup": "font lookup",
+              "starting_position": "starting position",
+              "font_lookup": "font lookup, what is left of it by then",
               "font_open": "opening the font", "first_text": "first text rendered",
               "title_texts": "the title's three texts", "present": "shown"}
+
+
+class Rest:
+    """What a program did over REST_SECONDS at rest."""
+
+    def __init__(self, share, threads):
+        self.share = share
+        self.threads = threads  # [(wake-ups, clock ticks)], one per thread
+
+    def wake_ups(self):
+        return sum(switches for switches, _ in self.threads)
+
+    def ticks(self):
+        return sum(ticks for _, ticks in self.threads)
+
+    def figures(self):
+        by_thread = ", ".join(str(switches) for switches, _ in self.threads)
+        return (f"{self.wake_ups():6d} wake-ups ({len(self.threads)} threads: {by_thread}), "
+                f"{self.ticks():4d} CPU ticks, {self.share * 100:7.3f} % of a core")
 
 
 class Program:
@@ -89,6 +114,20 @@ class Program:
                 total += int(schedstat.read().split()[0])
         return total / NANOSECONDS
 
+    def thread_counts(self):
+        """{thread id: (context switches, clock ticks charged)} of every thread so far: a thread
+        is switched out each time it sleeps again after waking, or is made to wait."""
+        counts = {}
+        for task in glob.glob(f"/proc/{self._process.pid}/task/*"):
+            with open(f"{task}/status") as status:
+                fields = dict(line.split(":", 1) for line in status if ":" in line)
+            with open(f"{task}/stat") as stat:
+                after_name = stat.read().rsplit(")", 1)[1].split()
+            counts[os.path.basename(task)] = (
+                int(fields["voluntary_ctxt_switches"]) + int(fields["nonvoluntary_ctxt_switches"]),
+                int(after_name[USER_TICKS_FIELD]) + int(after_name[SYSTEM_TICKS_FIELD]))
+        return counts
+
     def steps(self):
         """The program's own timing lines once it has closed: {step: milliseconds}, with "main"
         turned into the time from the start of the process until main was entered."""
@@ -100,12 +139,17 @@ class Program:
             found["main"] -= self.start_time * MILLISECONDS
         return found
 
-    def cpu_share_at_rest(self):
-        """Share of one core used over REST_SECONDS once input has settled."""
+    def at_rest(self):
+        """Over REST_SECONDS once input has settled: the share of one core used, and each
+        thread's wake-ups, as [(wake-ups, clock ticks)]."""
         time.sleep(SETTLE_SECONDS)
-        before = self.cpu_seconds()
+        cpu_before, threads_before = self.cpu_seconds(), self.thread_counts()
         time.sleep(REST_SECONDS)
-        return (self.cpu_seconds() - before) / REST_SECONDS
+        cpu_after, threads_after = self.cpu_seconds(), self.thread_counts()
+        threads = [(switches - threads_before.get(thread, (0, 0))[0],
+                    ticks - threads_before.get(thread, (0, 0))[1])
+                   for thread, (switches, ticks) in sorted(threads_after.items())]
+        return Rest((cpu_after - cpu_before) / REST_SECONDS, threads)
 
     def close(self):
         """Asks the window to close as a window manager would; kills the process if it stays.
@@ -152,14 +196,14 @@ def game_at_rest(arguments, display, watch):
         game.wait_until_shown(watch, GAME_CAPTION, MIDDLE_BAND, RED)
         game.tool("xdotool", "mousemove", "--window", str(game.window), "300", "300")
         game.tool("xdotool", "windowfocus", "--sync", str(game.window))
-        title = game.cpu_share_at_rest()
+        title = game.at_rest()
         game.tool("xdotool", "keydown", GAME_KEY)
         try:
             game.wait_until_shown(watch, GAME_CAPTION, TOP_LEFT_PIXEL, WHITE)
             time.sleep(HOLD_SECONDS)
         finally:
             game.tool("xdotool", "keyup", GAME_KEY)
-        return title, game.cpu_share_at_rest()
+        return title, game.at_rest()
     finally:
         game.close()
 
@@ -168,7 +212,7 @@ def bare_at_rest(arguments, display, watch, settings):
     bare = Program([arguments.bare, "loop"], display, arguments.assets_root, settings)
     try:
         bare.wait_until_shown(watch, BARE_CAPTION, MIDDLE_BAND, RED)
-        return bare.cpu_share_at_rest()
+        return bare.at_rest()
     finally:
         bare.close()
 
@@ -185,7 +229,7 @@ def report_start_up(game_times, reference_times):
     """Medians in milliseconds, and the game's as a multiple of each reference's."""
     game = statistics.median(game_times)
     print(f"Start-up, from the start of the process to its first frame on the screen; medians "
-          f"of {START_UP_ROUNDS} runs (goal: at most {START_UP_GOAL:.1f} x the second reference)")
+          f"of {START_UP_ROUNDS} runs (goal: at most {START_UP_GOAL:.2f} x the second reference)")
     print(f"  {'game, title texts shown':52} {game * MILLISECONDS:7.1f} ms   "
           f"runs {runs(game_times)}")
     for index, ((name, _), times) in enumerate(zip(REFERENCES, reference_times)):
@@ -221,18 +265,21 @@ def report_breakdown(game_steps, game_shown, bare_steps, bare_shown):
     print(f"  {'in all':52} {sum(game.values()):7.2f} {sum(bare.values()):7.2f}")
 
 
-def report_at_rest(game_shares, reference_shares):
-    """Shares of a core, and the game's as a fraction of each reference's."""
-    print(f"At rest, CPU time over {REST_SECONDS} s with no input, as a share of one core "
-          f"(goal: at most {REST_CORE_GOAL * 100:.1f} % and at most {REST_GOAL:.1f} of the "
-          f"second reference)")
-    goal_share = reference_shares[GOAL_REFERENCE]
-    for screen, share in game_shares.items():
-        met = share <= REST_CORE_GOAL and share <= REST_GOAL * goal_share
-        print(f"  {'game, ' + screen + ' shown':52} {share * 100:7.3f} %   "
-              f"{share / goal_share:.3f} of the second reference: {verdict(met)}")
-    for (name, _), share in zip(REFERENCES, reference_shares):
-        print(f"  {'reference/' + name + ', 60 fps':52} {share * 100:7.3f} %")
+def report_at_rest(game_rests, reference_rests):
+    """Each thread's wake-ups, the clock ticks and the share of a core, and the game's share as
+    a fraction of each reference's."""
+    print(f"At rest over {REST_SECONDS} s with no input: the context switches of every thread, "
+          f"the clock ticks charged and the share of one core (goal: {REST_WAKE_UPS_GOAL} "
+          f"wake-ups and ticks, at most {REST_CORE_GOAL * 100:.1f} % and at most "
+          f"{REST_GOAL:.1f} of the second reference)")
+    goal_share = reference_rests[GOAL_REFERENCE].share
+    for screen, rest in game_rests.items():
+        met = (rest.wake_ups() <= REST_WAKE_UPS_GOAL and rest.ticks() <= REST_WAKE_UPS_GOAL and
+               rest.share <= REST_CORE_GOAL and rest.share <= REST_GOAL * goal_share)
+        print(f"  {'game, ' + screen + ' shown':40} {rest.figures()}   "
+              f"{rest.share / goal_share:.3f} of the second reference: {verdict(met)}")
+    for (name, _), rest in zip(REFERENCES, reference_rests):
+        print(f"  {'reference/' + name + ', 60 fps':40} {rest.figures()}")
 
 
 def main():
@@ -263,9 +310,9 @@ def main():
         report_start_up(game_times, reference_times)
         report_breakdown(game_steps, steps_shown, bare_steps, reference_times[GOAL_REFERENCE])
         title, board = game_at_rest(arguments, display, watch)
-        reference_shares = [bare_at_rest(arguments, display, watch, settings)
-                            for _, settings in REFERENCES]
-        report_at_rest({"title": title, "board": board}, reference_shares)
+        reference_rests = [bare_at_rest(arguments, display, watch, settings)
+                           for _, settings in REFERENCES]
+        report_at_rest({"title": title, "board": board}, reference_rests)
     finally:
         watch.close()
         display.stop()

@@ -1,6 +1,8 @@
 #include "collection/collection_paths.h"
 
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
 namespace collection {
 namespace {
@@ -45,12 +47,20 @@ std::filesystem::path temporaryFile(const std::filesystem::path& inProgress) {
   return withSuffix(inProgress, TEMPORARY_SUFFIX);
 }
 
-bool isInProgressFile(const std::filesystem::path& collection, const std::filesystem::path& file) {
-  if (file.parent_path() != collection.parent_path()) return false;
+std::filesystem::path inProgressOwning(const std::filesystem::path& collection,
+                                       const std::filesystem::path& file) {
+  if (file.parent_path() != collection.parent_path()) return {};
   const std::string prefix = collection.filename().string() + IN_PROGRESS_MARK;
-  const std::string name = file.filename().string();
-  if (!name.starts_with(prefix) || name.size() == prefix.size()) return false;
-  return name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+  std::string name = file.filename().string();
+  // A save cut short by a kill may leave the temporary file or the lock alone.
+  for (const std::string_view suffix : {TEMPORARY_SUFFIX, LOCK_SUFFIX}) {
+    if (!name.ends_with(suffix)) continue;
+    name.resize(name.size() - suffix.size());
+    break;
+  }
+  if (!name.starts_with(prefix) || name.size() == prefix.size()) return {};
+  if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) return {};
+  return file.parent_path() / name;
 }
 
 }  // namespace collection

@@ -18,7 +18,9 @@ std::filesystem::path inProgressFile(const std::filesystem::path& collection, pi
 std::filesystem::path ownerLock(const std::filesystem::path& inProgress);
 // Where the game in progress is written before it is renamed over the last one.
 std::filesystem::path temporaryFile(const std::filesystem::path& inProgress);
-// Whether the file is a game in progress of some program beside this collection.
-bool isInProgressFile(const std::filesystem::path& collection, const std::filesystem::path& file);
+// The game in progress beside this collection that the file belongs to: the file itself, or the
+// game whose temporary file or lock it is. Empty for any other file.
+std::filesystem::path inProgressOwning(const std::filesystem::path& collection,
+                                       const std::filesystem::path& file);
 
 }  // namespace collection

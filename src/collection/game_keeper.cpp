@@ -11,6 +11,7 @@
 
 #include "collection/collection_paths.h"
 #include "collection/record_files.h"
+#include "collection/record_text.h"
 
 namespace collection {
 namespace {
@@ -25,24 +26,31 @@ struct gameKeeper::sharedState {
       : collection(std::filesystem::absolute(collectionFile)),
         inProgress(inProgressFile(collection, ::getpid())),
         report(std::move(reportTo)),
+        id(newGameId()),
         started(std::time(nullptr)) {}
 
   void keep();
   // Takes the texts queued; false once the game has ended and every text is taken.
   bool takeQueued();
   void saveInProgress();
+  // Writes the record over the game in progress; what went wrong, if anything.
+  fileProblem save(const std::string& record);
   void keepFinished();
   void note(const fileProblem& problem);
+  // Says what of a game the collection could not take is kept, and where.
+  void reportLost(const fileProblem& why);
+  gameOrigin origin();
 
   const std::filesystem::path collection;
   const std::filesystem::path inProgress;
   const streams::problemReport report;
-  const std::time_t started;
+  const std::string id;
 
   record::traceRecorder game;
   std::optional<fileLock> owned;  // held from the first save on
   int pliesSaved = 0;
   bool commentSaved = false;
+  bool saved = false;  // whether the game in progress holds any state of this game
 
   std::string taken;  // the thread's, swapped with the queue's: neither side allocates per drop
 
@@ -52,6 +60,7 @@ struct gameKeeper::sharedState {
   bool closing = false;
   gameEnding ending = gameEnding::leftUnfinished;
   bool failed = false;
+  std::time_t started;
 };
 
 void gameKeeper::sharedState::note(const fileProblem& problem) {
@@ -63,6 +72,23 @@ void gameKeeper::sharedState::note(const fileProblem& problem) {
     failed = true;
   }
   if (first) report("game record: " + problem);
+}
+
+void gameKeeper::sharedState::reportLost(const fileProblem& why) {
+  {
+    std::lock_guard lock(mutex);
+    failed = true;
+  }
+  const std::string kept = saved ? inProgress.string() + " holds " + std::to_string(pliesSaved) +
+                                       " of its " + std::to_string(game.plyCount()) +
+                                       " moves for the next start to append"
+                                 : "none of its moves could be saved";
+  report("game record: the game was not kept: " + why + "; " + kept);
+}
+
+gameOrigin gameKeeper::sharedState::origin() {
+  std::lock_guard lock(mutex);
+  return {started, id};
 }
 
 bool gameKeeper::sharedState::takeQueued() {
@@ -77,22 +103,30 @@ bool gameKeeper::sharedState::takeQueued() {
   return true;
 }
 
-// Saved only when the record changed, so a refused drop or a take-back costs no disk write.
+fileProblem gameKeeper::sharedState::save(const std::string& record) {
+  if (!owned) {
+    if (fileProblem problem = makeFolderFor(collection); !problem.empty()) return problem;
+    owned.emplace(ownerLock(inProgress));
+    if (!owned->held()) {
+      fileProblem problem = owned->problem();
+      owned.reset();
+      return problem;
+    }
+  }
+  fileProblem problem = replaceWhole(inProgress, record);
+  saved = saved || problem.empty();
+  return problem;
+}
+
+// Saved only when the record changed, so a refused drop or a take-back costs no disk write; a
+// save that failed is made again at the next change, once the disk may take it.
 void gameKeeper::sharedState::saveInProgress() {
   const bool commented = !game.record().closingComment.empty();
   if (game.plyCount() == pliesSaved && commented == commentSaved) return;
-  if (!owned) {
-    if (fileProblem problem = makeFolderFor(collection); !problem.empty()) return note(problem);
-    owned.emplace(ownerLock(inProgress));
-    if (!owned->held()) {
-      note(owned->problem());
-      owned.reset();
-      return;
-    }
+  if (const fileProblem problem = save(keptRecord(game, gameEnding::interrupted, origin()));
+      !problem.empty()) {
+    return note(problem);
   }
-  const fileProblem problem =
-      replaceWhole(inProgress, keptRecord(game, gameEnding::interrupted, started));
-  if (!problem.empty()) return note(problem);
   pliesSaved = game.plyCount();
   commentSaved = commented;
 }
@@ -105,13 +139,18 @@ void gameKeeper::sharedState::keepFinished() {
     std::lock_guard lock(mutex);
     how = ending;
   }
-  if (fileProblem problem = makeFolderFor(collection); !problem.empty()) return note(problem);
-  const fileProblem problem = appendWhole(collection, keptRecord(game, how, started), LOCK_LIMIT);
-  // Kept for the next start to append, should the collection not take the finished record.
-  if (!problem.empty()) return note(problem);
-  std::error_code ignored;
-  std::filesystem::remove(inProgress, ignored);
-  std::filesystem::remove(ownerLock(inProgress), ignored);
+  const std::string record = keptRecord(game, how, origin());
+  fileProblem problem = makeFolderFor(collection);
+  if (problem.empty()) problem = appendWhole(collection, record, LOCK_LIMIT);
+  if (problem.empty()) {
+    // Without the lock nothing was saved, and the files of that name are another program's.
+    if (owned) note(removeGameInProgress(inProgress));
+    return;
+  }
+  // Kept for the next start to append, as the game ended if the disk takes that much; the line
+  // that follows says how much of it is kept.
+  if (save(record).empty()) pliesSaved = game.plyCount();
+  reportLost(problem);
 }
 
 void gameKeeper::sharedState::keep() {
@@ -139,6 +178,11 @@ void gameKeeper::queue(std::string_view text) {
     state_->queued.append(text);
   }
   state_->work.notify_one();
+}
+
+void gameKeeper::gameStarted() {
+  std::lock_guard lock(state_->mutex);
+  state_->started = std::time(nullptr);
 }
 
 bool gameKeeper::finish(gameEnding ending) {

@@ -28,9 +28,12 @@ class gameKeeper {
   // the disk. After every move that stands the thread saves the game in progress beside the
   // collection.
   void queue(std::string_view text);
+  // The players started the game now: its records give this date and time.
+  void gameStarted();
   // Waits for the thread to take every text queued, appends the finished record, if a move
-  // stood, to the collection, and removes the game in progress. Later calls do nothing. True
-  // when every record was written.
+  // stood, to the collection, and removes the game in progress; if the collection cannot take
+  // it, leaves it as the game in progress for the next start and says so. Later calls do
+  // nothing. True when every record was written.
   bool finish(gameEnding ending);
 
  private:

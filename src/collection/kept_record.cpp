@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "collection/record_text.h"
+
 namespace collection {
 namespace {
 
@@ -49,14 +51,15 @@ bool worthKeeping(const record::traceRecorder& game) {
   return game.plyCount() > 0 || !game.record().closingComment.empty();
 }
 
-std::string keptRecord(const record::traceRecorder& game, gameEnding ending, std::time_t started) {
+std::string keptRecord(const record::traceRecorder& game, gameEnding ending,
+                       const gameOrigin& origin) {
   record::gameRecord kept = game.record();
   const bool decidedOnTheBoard = kept.result != record::UNFINISHED;
   if (!decidedOnTheBoard) endAsThePlayersDid(kept, ending, game.whiteToMove());
   std::tm local{};
   std::tm utc{};
-  localtime_r(&started, &local);
-  gmtime_r(&started, &utc);
+  localtime_r(&origin.started, &local);
+  gmtime_r(&origin.started, &utc);
   kept.date = formatted(local, "%Y.%m.%d");
   kept.moreTags = {
       {"Time", formatted(local, "%H:%M:%S")},
@@ -65,6 +68,7 @@ std::string keptRecord(const record::traceRecorder& game, gameEnding ending, std
       {"PlyCount", std::to_string(game.plyCount())},
       {"Termination", kept.result == record::UNFINISHED ? NOT_ENDED : ENDED_NORMALLY},
   };
+  if (!origin.id.empty()) kept.moreTags.push_back({std::string(GAME_ID_TAG), origin.id});
   return record::pgnText(kept);
 }
 

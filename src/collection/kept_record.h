@@ -16,11 +16,18 @@ enum class gameEnding {
   interrupted,     // as saved while it is played: what is kept if the program never ends it
 };
 
+// What tells one game from another beside its moves.
+struct gameOrigin {
+  std::time_t started = 0;  // when the players started it
+  std::string id;           // its name in every record of it; none when empty
+};
+
 // Whether anything happened that a record would hold: a move that stood.
 bool worthKeeping(const record::traceRecorder& game);
 
 // The whole record in PGN. A mate or stalemate on the board gives the result whatever ended the
 // game; otherwise the ending does.
-std::string keptRecord(const record::traceRecorder& game, gameEnding ending, std::time_t started);
+std::string keptRecord(const record::traceRecorder& game, gameEnding ending,
+                       const gameOrigin& origin);
 
 }  // namespace collection

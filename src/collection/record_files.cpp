@@ -7,12 +7,13 @@
 
 #include <array>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+#include <set>
 #include <system_error>
 #include <thread>
 
 #include "collection/collection_paths.h"
+#include "collection/collection_scan.h"
+#include "collection/record_text.h"
 #include "streams/descriptor_writing.h"
 
 namespace collection {
@@ -20,6 +21,7 @@ namespace {
 
 constexpr mode_t FILE_MODE = 0644;
 constexpr std::chrono::milliseconds LOCK_RETRY = std::chrono::milliseconds(20);
+constexpr std::size_t READ_CHUNK = 64 * 1024;
 
 fileProblem problemWith(const char* action, const std::filesystem::path& file, int error) {
   // The message comes from strerror_r, safe on any thread.
@@ -80,8 +82,8 @@ int reserveRoom(int file, std::size_t bytes) {
 }
 
 // One write: O_APPEND puts it at the end at once, whole, whatever else appends meanwhile.
-int appendInOneWrite(int file, std::string_view text) {
-  ssize_t taken = -1;
+// `taken` is what of it reached the file.
+int appendInOneWrite(int file, std::string_view text, ssize_t& taken) {
   do {
     taken = ::write(file, text.data(), text.size());
   } while (taken < 0 && errno == EINTR);
@@ -89,25 +91,84 @@ int appendInOneWrite(int file, std::string_view text) {
   return static_cast<std::size_t>(taken) == text.size() ? 0 : ENOSPC;
 }
 
-// What puts the text after a blank line, whatever the file ends with: a foreign or cut file
-// that stops mid-line would otherwise run its last line into the record's first tag.
-std::string_view separatorAfter(int file) {
-  struct stat status {};
-  if (::fstat(file, &status) != 0 || status.st_size == 0) return "";
-  std::array<char, 2> tail{'\n', '\n'};
-  const off_t start = status.st_size >= 2 ? status.st_size - 2 : 0;
-  const std::size_t wanted = static_cast<std::size_t>(status.st_size - start);
-  if (::pread(file, tail.data() + tail.size() - wanted, wanted, start) !=
-      static_cast<ssize_t>(wanted)) {
-    return "";
-  }
-  if (tail[1] != '\n') return "\n\n";
-  return tail[0] == '\n' ? "" : "\n";
+// Takes back the last `taken` bytes written, so that a record cut short or not flushed leaves
+// nothing of it for the next append to follow.
+void takeBack(int file, ssize_t taken) {
+  const off_t end = ::lseek(file, 0, SEEK_CUR);
+  if (taken <= 0 || end < taken) return;
+  if (::ftruncate(file, end - taken) == 0) ::fsync(file);
 }
 
-std::string readWhole(const std::filesystem::path& file) {
-  std::ifstream input(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
+// Hands the whole file, from its start, to `take` a piece at a time; 0, or the errno. `size` is
+// what it read.
+template <typename taker>
+int readFromStart(int file, const taker& take, off_t& size) {
+  std::array<char, READ_CHUNK> chunk{};
+  size = 0;
+  for (;;) {
+    const ssize_t got = ::pread(file, chunk.data(), chunk.size(), size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
+    take(std::string_view(chunk.data(), static_cast<std::size_t>(got)));
+    size += got;
+  }
+}
+
+// Writes the record after what the collection ends with and flushes it; a record cut short or
+// not flushed is taken back. `before` is the length the file had.
+int appendAfterEnd(int file, std::string_view text, off_t& before) {
+  collectionScan scan(gameIdOf(text));
+  const auto scanned = [&scan](std::string_view piece) { scan.take(piece); };
+  if (const int error = readFromStart(file, scanned, before); error != 0) return error;
+  // The game is in the collection already: the record would be a second copy of it.
+  if (scan.holdsGame()) return 0;
+  const std::string record = scan.separator() + std::string(text);
+  ssize_t taken = 0;
+  int error = reserveRoom(file, record.size());
+  if (error == 0) error = appendInOneWrite(file, record, taken);
+  if (error == 0 && ::fsync(file) != 0) error = errno;
+  if (error != 0) takeBack(file, taken);
+  return error;
+}
+
+// The file's text, or "" for a file that is not there; 0, or the errno.
+int readWhole(const std::filesystem::path& file, std::string& text) {
+  text.clear();
+  descriptor opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  if (opened.get() < 0) return errno == ENOENT ? 0 : errno;
+  off_t size = 0;
+  return readFromStart(
+      opened.get(), [&text](std::string_view piece) { text += piece; }, size);
+}
+
+// Whether the file was last written before the other; false when either is missing.
+bool olderThan(const std::filesystem::path& file, const std::filesystem::path& other) {
+  struct stat first {};
+  struct stat second {};
+  if (::stat(file.c_str(), &first) != 0 || ::stat(other.c_str(), &second) != 0) return false;
+  if (first.st_mtim.tv_sec != second.st_mtim.tv_sec) {
+    return first.st_mtim.tv_sec < second.st_mtim.tv_sec;
+  }
+  return first.st_mtim.tv_nsec < second.st_mtim.tv_nsec;
+}
+
+// The last state a dead game's saves reached: its temporary file when that is whole and not
+// older than the game in progress, since only a kill before the rename leaves one; else the game
+// in progress. Empty when it left neither.
+fileProblem lastSaved(const std::filesystem::path& inProgress, std::string& record) {
+  const std::filesystem::path temporary = temporaryFile(inProgress);
+  std::string pending;
+  if (const int error = readWhole(temporary, pending); error != 0) {
+    return problemWith("read", temporary, error);
+  }
+  if (const int error = readWhole(inProgress, record); error != 0) {
+    return problemWith("read", inProgress, error);
+  }
+  if (isWholeRecord(pending) && (record.empty() || !olderThan(temporary, inProgress))) {
+    record = std::move(pending);
+  }
+  return {};
 }
 
 fileProblem recoverOne(const std::filesystem::path& collection,
@@ -115,19 +176,15 @@ fileProblem recoverOne(const std::filesystem::path& collection,
                        std::chrono::milliseconds lockLimit) {
   const fileLock owner(ownerLock(inProgress));
   if (!owner.held()) return owner.problem();  // its game is still being played
-  std::error_code ignored;
-  // Its owner may have ended its game between the listing and the lock.
-  if (!std::filesystem::exists(inProgress, ignored)) return {};
-  const std::string left = readWhole(inProgress);
-  if (!left.empty()) {
-    if (fileProblem problem = appendWhole(collection, left, lockLimit); !problem.empty()) {
+  std::string record;
+  if (fileProblem problem = lastSaved(inProgress, record); !problem.empty()) return problem;
+  // Its owner may have ended its game between the listing and the lock; what is left goes.
+  if (!record.empty()) {
+    if (fileProblem problem = appendWhole(collection, record, lockLimit); !problem.empty()) {
       return problem;
     }
   }
-  std::filesystem::remove(inProgress, ignored);
-  std::filesystem::remove(temporaryFile(inProgress), ignored);
-  std::filesystem::remove(ownerLock(inProgress), ignored);
-  return {};
+  return removeGameInProgress(inProgress);
 }
 
 }  // namespace
@@ -158,7 +215,7 @@ fileProblem replaceWhole(const std::filesystem::path& file, std::string_view tex
 
 fileProblem appendWhole(const std::filesystem::path& collection, std::string_view text,
                         std::chrono::milliseconds lockLimit) {
-  // Read as well as written, to see how the file ends.
+  // Read as well as written, to see what the file holds and how it ends.
   descriptor file(::open(collection.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, FILE_MODE));
   if (file.get() < 0) return problemWith("append to", collection, errno);
   if (const int error = lockWithin(file.get(), lockLimit); error != 0) {
@@ -166,14 +223,30 @@ fileProblem appendWhole(const std::filesystem::path& collection, std::string_vie
     return "cannot lock " + collection.string() + ": another program held it for " +
            std::to_string(lockLimit.count()) + " ms";
   }
-  const std::string record = std::string(separatorAfter(file.get())) + std::string(text);
-  int error = reserveRoom(file.get(), record.size());
-  if (error == 0) error = appendInOneWrite(file.get(), record);
-  if (error == 0 && ::fsync(file.get()) != 0) error = errno;
+  off_t before = 0;
+  int error = appendAfterEnd(file.get(), text, before);
   // Closing the descriptor releases the lock.
   if (const int closed = file.close(); error == 0) error = closed;
+  // A file this append made is on disk only once its folder is.
+  if (error == 0 && before == 0) error = syncFolderOf(collection);
   if (error != 0) return problemWith("append to", collection, error);
   return {};
+}
+
+fileProblem removeGameInProgress(const std::filesystem::path& inProgress) {
+  fileProblem first;
+  // The lock goes last: while it is there, no other program takes the files for a left-over.
+  for (const std::filesystem::path& file :
+       {inProgress, temporaryFile(inProgress), ownerLock(inProgress)}) {
+    if (::unlink(file.c_str()) != 0 && errno != ENOENT && first.empty()) {
+      first = problemWith("remove", file, errno);
+    }
+  }
+  // Else a power cut could bring a file back, and its game with it.
+  if (const int synced = syncFolderOf(inProgress); synced != 0 && first.empty()) {
+    first = problemWith("remove", inProgress, synced);
+  }
+  return first;
 }
 
 fileLock::fileLock(const std::filesystem::path& file) {
@@ -200,10 +273,15 @@ fileProblem recoverLeftOvers(const std::filesystem::path& collection,
   std::filesystem::directory_iterator entries(collection.parent_path(), error);
   // No folder yet: no game was ever kept here.
   if (error) return {};
-  fileProblem first;
+  // Each game once, whichever of its files a kill left behind.
+  std::set<std::filesystem::path> games;
   for (const std::filesystem::directory_entry& entry : entries) {
-    if (!isInProgressFile(collection, entry.path())) continue;
-    fileProblem problem = recoverOne(collection, entry.path(), lockLimit);
+    std::filesystem::path game = inProgressOwning(collection, entry.path());
+    if (!game.empty()) games.insert(std::move(game));
+  }
+  fileProblem first;
+  for (const std::filesystem::path& game : games) {
+    fileProblem problem = recoverOne(collection, game, lockLimit);
     if (first.empty()) first = std::move(problem);
   }
   return first;

@@ -18,12 +18,19 @@ fileProblem makeFolderFor(const std::filesystem::path& file);
 // file, so that the file on disk always holds one whole text, the last or the one before.
 fileProblem replaceWhole(const std::filesystem::path& file, std::string_view text);
 
-// Appends the text, after a blank line if the file does not end with one, in one write through a
-// descriptor opened with O_APPEND, under an advisory lock waited for at most `lockLimit`, and
-// flushes it to disk; creates the file if needed. A file that could not take the whole text is left
-// as it was, as far as the system allows.
+// Appends the text in one write through a descriptor opened with O_APPEND, under an advisory lock
+// waited for at most `lockLimit`, and flushes it to disk; creates the file if needed. Whatever the
+// file ends with, the text starts after a blank line, what the end left open (a comment, a tag,
+// variations) closed before it. A record that names a game the file holds already is not
+// appended. A file that could not take the whole text is left as it was, as far as the system
+// allows.
 fileProblem appendWhole(const std::filesystem::path& collection, std::string_view text,
                         std::chrono::milliseconds lockLimit);
+
+// Removes the game in progress, its temporary file and its lock, and flushes their folder to
+// disk, so that a power cut cannot bring the game back. The first that could not be removed, if
+// any.
+fileProblem removeGameInProgress(const std::filesystem::path& inProgress);
 
 // An advisory lock on a file, created if missing, held until the object goes.
 class fileLock {
@@ -43,8 +50,9 @@ class fileLock {
   fileProblem problem_;
 };
 
-// Appends to the collection every game in progress beside it whose program no longer runs, and
-// removes each file once its game is safely appended.
+// Appends to the collection every game in progress beside it whose program no longer runs, from
+// the last state its saves reached, and removes its files once its game is safely appended; a
+// game that left only a lock or a cut temporary file has its files removed.
 fileProblem recoverLeftOvers(const std::filesystem::path& collection,
                              std::chrono::milliseconds lockLimit);
 

@@ -4,12 +4,14 @@
 #include <SDL_syswm.h>
 #include <poll.h>
 
+#include <iterator>
+
 #include "platform/window.h"
 
 namespace platform {
 namespace {
 
-constexpr int NO_CONNECTION = -1;
+constexpr int NO_TIMEOUT = -1;
 
 // Events by which the window system says the window's picture was lost or is shown anew.
 bool asksForRedraw(const SDL_Event& raw) {
@@ -29,18 +31,22 @@ eventKind kindOf(const SDL_Event& raw) {
 
 // The connection to the X server, over which every event of the window arrives; none where SDL
 // runs on another video driver.
-int displayConnection() {
+Display* displayConnection() {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
-  if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return NO_CONNECTION;
-  return ConnectionNumber(info.info.x11.display);
+  if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  return info.info.x11.display;
 }
 
-// Reads whatever the X server has sent into SDL's queue; true if that holds an event.
-bool eventQueued() {
+// Reads whatever the X server has sent into SDL's queue; true if an event waits there or still in
+// Xlib's. A round trip since the last look (a frame's present) reads whatever came meanwhile into
+// Xlib's queue, where a wait on the connection would not see it; SDL's pump takes all of it, and
+// the sleep relies on that only once Xlib says so, with its requests sent.
+bool eventQueued(Display* display) {
   SDL_PumpEvents();
   SDL_Event raw;
-  return SDL_PeepEvents(&raw, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+  if (SDL_PeepEvents(&raw, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0) return true;
+  return XEventsQueued(display, QueuedAfterFlush) > 0;
 }
 
 }  // namespace
@@ -55,13 +61,15 @@ std::vector<event> pendingEvents() {
   return events;
 }
 
-void waitForEvent(int timeoutMilliseconds) {
-  // SDL 1.2 waits for an event only by looking for one every few milliseconds. A pump leaves
-  // nothing unread on the connection, so sleeping on it until the server writes misses nothing.
-  const int connection = displayConnection();
-  if (connection == NO_CONNECTION || eventQueued()) return;
-  pollfd watched{connection, POLLIN, 0};
-  poll(&watched, 1, timeoutMilliseconds);
+void waitForEvent(int alarmDescriptor) {
+  // SDL 1.2 waits for an event only by looking for one every few milliseconds. With nothing left
+  // in either queue, every event still to come arrives on the connection, so sleeping on it until
+  // the server writes misses nothing.
+  Display* const display = displayConnection();
+  if (display == nullptr || eventQueued(display)) return;
+  pollfd watched[] = {{ConnectionNumber(display), POLLIN, 0}, {alarmDescriptor, POLLIN, 0}};
+  // A signal that interrupts it is seen by the caller, as is the alarm.
+  poll(watched, std::size(watched), NO_TIMEOUT);
 }
 
 }  // namespace platform

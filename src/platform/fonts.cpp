@@ -2,7 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <future>
 #include <map>
+#include <system_error>
 #include <utility>
 
 #include "platform/font_lookup.h"
@@ -10,9 +12,10 @@
 namespace platform {
 namespace {
 
-// The lookup is resolved once for a list of families, whatever sizes are opened from it.
-std::map<std::vector<std::string>, fontFile>& foundFiles() {
-  static std::map<std::vector<std::string>, fontFile> files;
+// The lookup is resolved once for a list of families, whatever sizes are opened from it; it may
+// still be going on, on a thread of its own.
+std::map<std::vector<std::string>, std::shared_future<fontFile>>& foundFiles() {
+  static std::map<std::vector<std::string>, std::shared_future<fontFile>> files;
   return files;
 }
 
@@ -23,11 +26,16 @@ std::map<fontKey, TTF_Font*>& keptFonts() {
   return fonts;
 }
 
-const fontFile& fileFor(const std::vector<std::string>& families) {
+std::shared_future<fontFile>& lookUp(const std::vector<std::string>& families, std::launch where) {
   auto& files = foundFiles();
   auto found = files.find(families);
-  if (found == files.end()) found = files.emplace(families, findFont(families)).first;
+  if (found == files.end())
+    found = files.emplace(families, std::async(where, findFont, families)).first;
   return found->second;
+}
+
+const fontFile& fileFor(const std::vector<std::string>& families) {
+  return lookUp(families, std::launch::deferred).get();
 }
 
 TTF_Font* openFile(const fontFile& file, int size) {
@@ -43,6 +51,14 @@ font font::open(const std::vector<std::string>& families, int size) {
   auto kept = fonts.find(key);
   if (kept == fonts.end()) kept = fonts.emplace(key, openFile(fileFor(families), size)).first;
   return font(kept->second);
+}
+
+void font::lookUpAhead(const std::vector<std::string>& families) {
+  try {
+    lookUp(families, std::launch::async);
+  } catch (const std::system_error&) {
+    // No thread to be had: the lookup is made where it is needed, as it would have been.
+  }
 }
 
 bool font::found(const std::vector<std::string>& families) {
@@ -62,6 +78,7 @@ void closeFonts() {
     if (handle != nullptr) TTF_CloseFont(handle);
   }
   keptFonts().clear();
+  // Waits for a lookup still going on: nothing of it may outlive the platform layer.
   foundFiles().clear();
 }
 

@@ -20,6 +20,11 @@ class font {
   // the kept one.
   static font open(const std::vector<std::string>& families, int size);
 
+  // Starts the lookup of `families` on a thread of its own, so that it goes on beside what the
+  // caller does next; open() and found() for them then wait for it, and use it. Not while
+  // another thread may fork: a child forked while the lookup holds an allocator lock may hang.
+  static void lookUpAhead(const std::vector<std::string>& families);
+
   // True if one of `families`, or the default face, is installed; the lookup is the one open()
   // then uses.
   static bool found(const std::vector<std::string>& families);

@@ -2,10 +2,11 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <iostream>
 
 #include "record/game_record.h"
-#include "record/input_interrupt.h"
+#include "streams/caught_signals.h"
 #include "streams/descriptor_streams.h"
 #include "streams/descriptor_writing.h"
 
@@ -15,19 +16,11 @@ namespace {
 constexpr const char* PROGRAM = "chess-pgn";
 constexpr const char* OUTPUT_NAME = "standard output";
 constexpr int SIGNAL_STATUS_BASE = 128;
+// Ctrl-C on a pipeline, or a kill, ends the input: the record of what was read still comes.
+constexpr int STOPPING_SIGNALS[] = {SIGINT, SIGTERM};
 
 void complain(const std::string& problem) {
   std::cerr << PROGRAM << ": " << problem << '\n';
-}
-
-// Why the input ended before its end, if it did; an interrupt is no problem of the input.
-std::string inputProblem(const streams::descriptorInput& input, const std::string& inputName) {
-  if (input.error() != 0) return streams::cannotRead(inputName, input.error());
-  if (const auto line = input.overlongLine()) {
-    return "line " + std::to_string(*line) + ": longer than " + std::to_string(TRACE_LINE_LIMIT) +
-           " bytes, which no trace line is";
-  }
-  return "";
 }
 
 int writeRecord(const std::string& pgn) {
@@ -40,16 +33,17 @@ int writeRecord(const std::string& pgn) {
 }  // namespace
 
 int recordFrom(int descriptor, const std::string& inputName) {
-  inputInterrupt interrupt;
-  streams::descriptorInput input(descriptor, {TRACE_LINE_LIMIT, interrupt.stopDescriptor()});
-  std::istream trace(&input);
-  const recordOutcome outcome = recordTrace(trace);
+  streams::caughtSignals interrupt(STOPPING_SIGNALS);
+  streams::descriptorInput input(descriptor, interrupt.wakeDescriptor());
+  const recordOutcome outcome = recordTrace(input);
+  // Once the input has ended, a second Ctrl-C ends a write that hangs.
   interrupt.release();
 
-  const int signal = interrupt.signalNumber();
-  std::string problem = inputProblem(input, inputName);
-  int status = problem.empty() ? outcome.status : BAD_TRACE;
-  if (problem.empty()) problem = outcome.complaint;
+  const int signal = interrupt.first();
+  // A read that failed is the first problem: the trace stopped there.
+  std::string problem =
+      input.error() != 0 ? streams::cannotRead(inputName, input.error()) : outcome.complaint;
+  int status = input.error() != 0 ? BAD_TRACE : outcome.status;
   if (signal != 0) {
     // The trace was cut by the user, not broken: a dump left half read says nothing.
     problem.clear();

@@ -2,14 +2,11 @@
 // output, and every failure of either reported.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 namespace record {
 
 constexpr int OUTPUT_LOST = 1;
-// A line longer than this cannot come from the game, whose longest lines are a few hundred bytes.
-constexpr std::size_t TRACE_LINE_LIMIT = 4096;
 
 // Records the trace read from `descriptor` (named `inputName` in errors) on standard output.
 // SIGINT and SIGTERM end the input: the record of what was read is written and the status is

@@ -22,8 +22,7 @@ int complain(const std::string& problem, int status) {
 }  // namespace
 
 int replayFrom(int descriptor, const std::string& inputName) {
-  streams::descriptorInput scriptInput(descriptor);
-  std::istream script(&scriptInput);
+  streams::descriptorInput script(descriptor);
   streams::descriptorOutput traceOutput(STDOUT_FILENO);
   std::ostream trace(&traceOutput);
   pieces::setTraceStream(&trace);
@@ -33,8 +32,8 @@ int replayFrom(int descriptor, const std::string& inputName) {
   if (const int error = traceOutput.finish()) {
     return complain(streams::cannotWrite(OUTPUT_NAME, error), OUTPUT_LOST);
   }
-  if (status == SCRIPT_PLAYED && scriptInput.error() != 0) {
-    return complain(streams::cannotRead(inputName, scriptInput.error()), MALFORMED_SCRIPT);
+  if (status == SCRIPT_PLAYED && script.error() != 0) {
+    return complain(streams::cannotRead(inputName, script.error()), MALFORMED_SCRIPT);
   }
   return status;
 }

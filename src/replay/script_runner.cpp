@@ -5,12 +5,13 @@
 
 #include "pieces/trace.h"
 #include "replay/headless_game.h"
-#include "replay/script_lines.h"
+#include "streams/bounded_lines.h"
 
 namespace replay {
 namespace {
 
 constexpr char COMMENT = '#';
+constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
 
 // A line cut short outside a comment holds more than any command: the words kept show what is
 // wrong with it if they can, else its length does.
@@ -31,11 +32,14 @@ std::optional<parseError> playLine(scriptedPlay& player, std::string_view line,
   return std::nullopt;
 }
 
-int runScript(std::istream& script, std::ostream& errors) {
+int runScript(std::streambuf& script, std::ostream& errors) {
   const headlessGame game;
   scriptedPlay player;
-  scriptLines lines(*script.rdbuf());
-  while (const std::optional<scriptLine> line = lines.next()) {
+  // Empty lines play nothing; passed over in a run, a script of millions costs little.
+  streams::boundedLines lines(script, SCRIPT_LINE_LIMIT, streams::emptyLines::passedOver);
+  // Editors write one.
+  lines.dropLeading(BYTE_ORDER_MARK);
+  while (const std::optional<streams::boundedLine> line = lines.next()) {
     std::optional<parseError> error;
     if (line->cut && line->text.find(COMMENT) == std::string_view::npos) {
       error = overlongLine(line->text, line->number);

@@ -13,19 +13,15 @@
 namespace shell {
 namespace {
 
-// At rest the loop sleeps until an event arrives, and looks again at least this often: SDL may
-// hold an event back until a later pump.
-constexpr int REST_WAIT_MILLISECONDS = 250;
-
 // The board, the pieces and the title texts change only while events are handled, so a frame
 // with no event since the screen was last drawn would draw and show the same pixels again. Set
 // by every event and by the switch to the game screen; cleared when a frame draws.
 bool redrawDue = true;
 
-// At rest first sleeps until an event comes, since nothing else brings work; then holds the loop
-// to fps frames a second.
+// At rest first sleeps until an event or an ending signal comes, since nothing else brings work;
+// then holds the loop to fps frames a second.
 void waitForFrame() {
-  if (!redrawDue) platform::waitForEvent(REST_WAIT_MILLISECONDS);
+  if (!redrawDue) platform::waitForEvent(endingSignalDescriptor());
   clock.tick(fps);
 }
 
@@ -57,6 +53,7 @@ void titleFrame(gameInput& input) {
     redrawDue = true;
     mainRun = resumeGame != nullptr && resumeGame();
   } else if (input.keyDown(platform::key::g)) {
+    if (gameStarting != nullptr) gameStarting();
     mainRun = true;
     redrawDue = true;
   }

@@ -13,7 +13,8 @@ void titleFrame(gameInput& input);
 // handles every pending event, then shows what it drew.
 void gameFrame(gameInput& input);
 // Runs the title screen, or with `onTheBoard` straight the game screen, then the game screen, at
-// most fps frames a second, until run is clear. While no event comes the loop sleeps.
+// most fps frames a second, until run is clear. While no event and no ending signal comes the
+// loop sleeps, with no time-out: at rest no thread of the game wakes.
 void mainLoop(gameInput& input, bool onTheBoard = false);
 
 }  // namespace shell

@@ -44,6 +44,7 @@ void startKeepingGames(const gameOptions& options) {
   }
   keeper.emplace(file, streams::reportOnStandardError);
   addTraceSink([](std::string_view text) { keeper->queue(text); });
+  gameStarting = [] { keeper->gameStarted(); };
   std::atexit(keepTheGameAtExit);
 }
 

@@ -57,6 +57,8 @@ inline std::unique_ptr<pieces::bishop> wbishop2;
 inline std::unique_ptr<pieces::king> wking;
 
 inline bool mainRun = false;
+// Told when the players start a new game (G), by whatever keeps its record; null for nothing.
+inline void (*gameStarting)() = nullptr;
 // Whether the title screen offers to resume an interrupted game, and how the program that keeps
 // the games resumes it: true once the game's board stands as it was left.
 inline bool resumeOffered = false;

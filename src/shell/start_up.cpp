@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "platform/fonts.h"
 #include "platform/lifecycle.h"
 #include "platform/window.h"
 #include "shell/asset_loading.h"
@@ -35,6 +36,10 @@ void openWindowWithIcon(const std::filesystem::path& assetsRoot) {
 void startUp(const std::filesystem::path& assetsRoot) {
   pieces::abstractPiece::resetSharedState();
   initialisePlatform();
+  // Fontconfig's start, reading its configuration, takes some milliseconds: it goes on beside the
+  // window and the images. Not before SDL has started: its start may fork to look for a session
+  // bus.
+  platform::font::lookUpAhead(TEXT_FONTS);
   openWindowWithIcon(assetsRoot);
   run = true;
   clock = {};

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "streams/descriptor_writing.h"
@@ -20,34 +19,12 @@ std::string reasonFor(int error) {
 
 }  // namespace
 
-descriptorInput::descriptorInput(int descriptor, inputGuards guards)
-    : descriptor_(descriptor), guards_(guards), buffer_(BLOCK_BYTES) {}
-
-descriptorInput::int_type descriptorInput::underflow() {
-  if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-  const std::size_t got = readSome(buffer_.data(), buffer_.size());
-  if (got == 0) return traits_type::eof();
-  setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
-  return traits_type::to_int_type(*gptr());
-}
-
-// Returns what one read gives rather than waiting for `count` bytes, so that a reader of a pipe
-// sees each line as it comes.
-std::streamsize descriptorInput::xsgetn(char* into, std::streamsize count) {
-  if (count <= 0) return 0;
-  const auto buffered = static_cast<std::streamsize>(egptr() - gptr());
-  if (buffered > 0) {
-    const std::streamsize taken = std::min(buffered, count);
-    std::memcpy(into, gptr(), static_cast<std::size_t>(taken));
-    gbump(static_cast<int>(taken));
-    return taken;
-  }
-  return static_cast<std::streamsize>(readSome(into, static_cast<std::size_t>(count)));
-}
+descriptorInput::descriptorInput(int descriptor, int stopDescriptor)
+    : descriptor_(descriptor), stopDescriptor_(stopDescriptor) {}
 
 bool descriptorInput::waitForInput() {
-  if (guards_.stopDescriptor < 0) return waitUntilReady(descriptor_, POLLIN) == 0;
-  pollfd watched[] = {{descriptor_, POLLIN, 0}, {guards_.stopDescriptor, POLLIN, 0}};
+  if (stopDescriptor_ < 0) return waitUntilReady(descriptor_, POLLIN) == 0;
+  pollfd watched[] = {{descriptor_, POLLIN, 0}, {stopDescriptor_, POLLIN, 0}};
   while (::poll(watched, 2, -1) < 0) {
     if (errno != EINTR) return false;
   }
@@ -55,17 +32,18 @@ bool descriptorInput::waitForInput() {
   return !stopped_;
 }
 
-std::size_t descriptorInput::readSome(char* into, std::size_t room) {
+std::streamsize descriptorInput::xsgetn(char* into, std::streamsize count) {
+  if (count <= 0) return 0;
   while (!ended_) {
     // With a stop descriptor the wait comes first, so that a signal between the check and the
     // read cannot leave the read blocked.
-    if (guards_.stopDescriptor >= 0 && !waitForInput()) break;
-    const ssize_t got = ::read(descriptor_, into, room);
-    if (got > 0) return withinLineLimit(into, static_cast<std::size_t>(got));
+    if (stopDescriptor_ >= 0 && !waitForInput()) break;
+    const ssize_t got = ::read(descriptor_, into, static_cast<std::size_t>(count));
+    if (got > 0) return got;
     if (got == 0) break;
     if (errno == EINTR) continue;
     if (errno == EAGAIN || errno == EWOULDBLOCK) {
-      if (guards_.stopDescriptor < 0 && !waitForInput()) break;
+      if (stopDescriptor_ < 0 && !waitForInput()) break;
       continue;
     }
     error_ = errno;
@@ -73,30 +51,6 @@ std::size_t descriptorInput::readSome(char* into, std::size_t room) {
   }
   ended_ = true;
   return 0;
-}
-
-std::size_t descriptorInput::withinLineLimit(const char* bytes, std::size_t count) {
-  if (guards_.lineLimit == 0) return count;
-  std::size_t start = 0;
-  while (start < count) {
-    const void* newline = std::memchr(bytes + start, '\n', count - start);
-    const std::size_t end =
-        newline == nullptr ? count
-                           : static_cast<std::size_t>(static_cast<const char*>(newline) - bytes);
-    if (lineLength_ + (end - start) > guards_.lineLimit) {
-      overlongLine_ = lineNumber_;
-      ended_ = true;
-      return start + (guards_.lineLimit - lineLength_);
-    }
-    if (newline == nullptr) {
-      lineLength_ += end - start;
-      break;
-    }
-    lineLength_ = 0;
-    ++lineNumber_;
-    start = end + 1;
-  }
-  return count;
 }
 
 descriptorOutput::descriptorOutput(int descriptor) : descriptor_(descriptor) {

@@ -3,51 +3,32 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <optional>
 #include <streambuf>
 #include <string>
-#include <vector>
 
 namespace streams {
 
-struct inputGuards {
-  // A line longer than this many bytes ends the input after its first `lineLimit` bytes;
-  // 0 for no limit.
-  std::size_t lineLimit = 0;
-  // A descriptor that turns readable when reading should stop (a signal handler writes to it);
-  // -1 for none.
-  int stopDescriptor = -1;
-};
-
+// Reads a file descriptor in blocks, through sgetn alone (as boundedLines reads): each call
+// gives what one read gives, so that a reader of a pipe sees each line as it comes. It holds no
+// buffer of its own, so a read of single characters (an istream's >> or getline) sees no input.
 class descriptorInput : public std::streambuf {
  public:
-  explicit descriptorInput(int descriptor, inputGuards guards = {});
+  // `stopDescriptor`, if not -1, turns readable when reading should stop (a caught signal).
+  explicit descriptorInput(int descriptor, int stopDescriptor = -1);
 
   // The errno of the read that failed, 0 if none did.
   int error() const { return error_; }
   // True once the stop descriptor ended the input.
   bool stopped() const { return stopped_; }
-  // The number of the line that was too long, if one was.
-  std::optional<std::uint64_t> overlongLine() const { return overlongLine_; }
 
  protected:
-  int_type underflow() override;
   std::streamsize xsgetn(char* into, std::streamsize count) override;
 
  private:
-  // Reads at most `room` bytes into `into`; 0 at the end of the input, a failure or a stop.
-  std::size_t readSome(char* into, std::size_t room);
   bool waitForInput();
-  // The part of what was just read that lies within the line limit.
-  std::size_t withinLineLimit(const char* bytes, std::size_t count);
 
   const int descriptor_;
-  const inputGuards guards_;
-  std::vector<char> buffer_;
-  std::size_t lineLength_ = 0;
-  std::uint64_t lineNumber_ = 1;
-  std::optional<std::uint64_t> overlongLine_;
+  const int stopDescriptor_;
   int error_ = 0;
   bool stopped_ = false;
   bool ended_ = false;

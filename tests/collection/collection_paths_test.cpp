@@ -53,22 +53,27 @@ TEST(CollectionPaths, TheDataFolderVariableWhenAbsoluteElseTheOneUnderHome) {
   }
 }
 
-TEST(CollectionPaths, OnlyTheGamesInProgressOfThisCollectionAreTakenForThem) {
+TEST(CollectionPaths, EachFileOfAGameInProgressIsTakenForThatGameAndNoOtherFile) {
   const std::filesystem::path collection = "/data/chess/games.pgn";
   EXPECT_EQ(inProgressFile(collection, 42), "/data/chess/games.pgn.in-progress-42");
   const struct {
     const char* file;
-    bool inProgress;
+    const char* game;
   } cases[] = {
-      {"/data/chess/games.pgn.in-progress-42", true},
-      {"/data/chess/games.pgn.in-progress-42.lock", false},
-      {"/data/chess/games.pgn.in-progress-42.tmp", false},
-      {"/data/chess/games.pgn.in-progress-", false},
-      {"/data/chess/other.pgn.in-progress-42", false},
-      {"/elsewhere/games.pgn.in-progress-42", false},
+      {"/data/chess/games.pgn.in-progress-42", "/data/chess/games.pgn.in-progress-42"},
+      {"/data/chess/games.pgn.in-progress-42.lock", "/data/chess/games.pgn.in-progress-42"},
+      {"/data/chess/games.pgn.in-progress-42.tmp", "/data/chess/games.pgn.in-progress-42"},
+      {"/data/chess/games.pgn.in-progress-42.tmp.lock", ""},
+      {"/data/chess/games.pgn.in-progress-42.lock.tmp", ""},
+      {"/data/chess/games.pgn.in-progress-", ""},
+      {"/data/chess/games.pgn.in-progress-.lock", ""},
+      {"/data/chess/games.pgn.in-progress-4x2", ""},
+      {"/data/chess/other.pgn.in-progress-42", ""},
+      {"/elsewhere/games.pgn.in-progress-42", ""},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(isInProgressFile(collection, c.file), c.inProgress) << c.file;
+  for (const auto& c : cases) {
+    EXPECT_EQ(inProgressOwning(collection, c.file), std::filesystem::path(c.game)) << c.file;
+  }
 }
 
 }  // namespace

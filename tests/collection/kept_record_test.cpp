@@ -17,11 +17,12 @@ using record::testing::traceOf;
 // 2025-12-31 23:30:05 UTC, already the new year an hour east.
 constexpr std::time_t STARTED = 1767223805;
 constexpr const char* ONE_HOUR_EAST = "CET-1";
+constexpr const char* GAME_ID = "00112233445566778899aabbccddeeff";
 
 std::string keptAfter(const std::vector<std::string_view>& moves, gameEnding ending) {
   record::traceRecorder game;
   game.takeText(traceOf(boardsAfter(moves)).text);
-  return keptRecord(game, ending, STARTED);
+  return keptRecord(game, ending, {STARTED, GAME_ID});
 }
 
 std::string moveTextOf(const std::string& pgn) {
@@ -78,7 +79,7 @@ TEST(KeptRecord, TheBoardDecidesFirstThenTheWayTheGameEnded) {
   }
 }
 
-TEST(KeptRecord, TheDateAndTimeAreLocalAfterTheRosterAndInUniversalTime) {
+TEST(KeptRecord, TheDateAndTimeAreLocalAfterTheRosterAndInUniversalTimeThenTheGamesName) {
   const char* old = std::getenv("TZ");
   const std::string kept = old ? old : "";
   setenv("TZ", ONE_HOUR_EAST, 1);
@@ -89,7 +90,8 @@ TEST(KeptRecord, TheDateAndTimeAreLocalAfterTheRosterAndInUniversalTime) {
   EXPECT_EQ(pgn.substr(0, pgn.find("\n\n")),
             "[Event \"?\"]\n[Site \"?\"]\n[Date \"2026.01.01\"]\n[Round \"?\"]\n[White \"?\"]\n"
             "[Black \"?\"]\n[Result \"1/2-1/2\"]\n[Time \"00:30:05\"]\n[UTCDate \"2025.12.31\"]\n"
-            "[UTCTime \"23:30:05\"]\n[PlyCount \"3\"]\n[Termination \"normal\"]");
+            "[UTCTime \"23:30:05\"]\n[PlyCount \"3\"]\n[Termination \"normal\"]\n"
+            "[GameId \"00112233445566778899aabbccddeeff\"]");
 }
 
 TEST(KeptRecord, OnlyAGameWithAMoveThatStoodIsWorthKeeping) {

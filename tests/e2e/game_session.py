@@ -81,14 +81,15 @@ class GameSession:
     `stdout` (the collector) is None. `arguments` follow the program on its command line.
 
     The game keeps its games under `data_home`, a private folder of its own unless one is named,
-    so that no test writes into the user's collection.
+    so that no test writes into the user's collection. `variables` adds variables of its own;
+    `wrapper` is a command line the program runs under (a tracer).
     """
 
     # The connection for captures, opened at the first; also for sessions made another way.
     _connection = None
 
     def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE,
-                 data_home=None, arguments=()):
+                 data_home=None, arguments=(), variables=None, wrapper=()):
         if data_home is None:
             self._data_home_folder = tempfile.TemporaryDirectory(prefix="chess-data-")
             data_home = self._data_home_folder.name
@@ -102,12 +103,13 @@ class GameSession:
         # Only the X11 driver, so a missing display cannot fall back to another video system.
         environment["SDL_VIDEODRIVER"] = "x11"
         environment["XDG_DATA_HOME"] = data_home
+        environment.update(variables or {})
         if self.display:
             environment["DISPLAY"] = self.display.name
         self.start_time = time.monotonic()
         try:
             self._program = subprocess.Popen(
-                [program_path(), *arguments], cwd=working_directory or repository_root(),
+                [*wrapper, program_path(), *arguments], cwd=working_directory or repository_root(),
                 env=environment, stdin=subprocess.DEVNULL, stdout=stdout, stderr=subprocess.PIPE,
                 text=True)
         except Exception:

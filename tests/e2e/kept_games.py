@@ -4,6 +4,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 from board_geometry import square_centre
@@ -16,6 +17,7 @@ OBSERVE_TIMEOUT_SECONDS = 60
 POLL_SECONDS = 0.05
 RECORD_TIMEOUT_SECONDS = 60
 TAG = re.compile(r'^\[(\w+) "([^"]*)"\]$', re.M)
+INTERRUPTED = "The game was interrupted before it ended"
 COMMENT = re.compile(r"\{([^}]*)\}", re.S)
 
 
@@ -62,6 +64,44 @@ def wait_for(predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
         time.sleep(POLL_SECONDS)
 
 
+def left_over_path(data_home, pid, suffix=""):
+    """A file of the game in progress of the program `pid`: the game, its ".tmp" or its ".lock"."""
+    return os.path.join(data_home, "chess", f"games.pgn.in-progress-{pid}{suffix}")
+
+
+def write_file(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as written:
+        written.write(text)
+
+
+def saved_record(moves, game_id, result="*", comment=INTERRUPTED):
+    """A record as the game writes it, written out here: `moves` in SAN, white's first."""
+    tags = [("Event", "?"), ("Site", "?"), ("Date", "2025.12.31"), ("Round", "?"),
+            ("White", "?"), ("Black", "?"), ("Result", result), ("Time", "23:30:05"),
+            ("UTCDate", "2025.12.31"), ("UTCTime", "23:30:05"), ("PlyCount", str(len(moves))),
+            ("Termination", "unterminated" if result == "*" else "normal"), ("GameId", game_id)]
+    words = []
+    for ply, move in enumerate(moves):
+        if ply % 2 == 0:
+            words.append(f"{ply // 2 + 1}.")
+        words.append(move)
+    if comment:
+        words.append("{" + comment + "}")
+    words.append(result)
+    tag_lines = "".join(f'[{name} "{value}"]\n' for name, value in tags)
+    return tag_lines + "\n" + " ".join(words) + "\n\n"
+
+
+def disk_faults(data_home, **faults):
+    """The variables that preload the disk fault shim over the data folder's disk, with the
+    faults named (CHESS_FULL_DISK_FLAG, CHESS_CUT_WRITE_BYTES, CHESS_UNREMOVABLE)."""
+    sanitizer = [os.environ.get("ASAN_OPTIONS"), "verify_asan_link_order=0"]
+    return {"LD_PRELOAD": os.environ["CHESS_DISK_FAULT_SHIM"],
+            "ASAN_OPTIONS": ":".join(option for option in sanitizer if option),
+            "CHESS_FAULT_FOLDER": os.path.join(data_home, "chess"), **faults}
+
+
 def play_as_kept(session, data_home, moves):
     """Drags each move and waits until the game in progress holds it: for a game whose trace
     cannot be read."""
@@ -91,6 +131,12 @@ def recorded_by_chess_pgn(trace_lines):
 
 class KeptGameChecks:
     """Checks for a unittest.TestCase on the records of a data folder."""
+
+    def data_home_of_its_own(self):
+        """A data folder for the test's games, removed after the test."""
+        folder = tempfile.TemporaryDirectory(prefix="chess-data-")
+        self.addCleanup(folder.cleanup)
+        return folder.name
 
     def assert_read_cleanly(self, collection):
         """pgn-extract reads the whole collection without a complaint; its games are returned."""

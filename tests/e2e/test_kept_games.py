@@ -1,11 +1,14 @@
 """Every game played in the window is appended to the collection in the data folder, with the
 result the board or the players gave it."""
 
+import calendar
+import math
 import os
 import tempfile
+import time
 import unittest
 
-from game_test_case import GameTestCase
+from game_test_case import GAME_KEY, GameTestCase, shows_board
 from kept_games import (KeptGameChecks, comments_of, files_beside, moves_of, play_as_kept,
                         read_collection, tags_of)
 from test_game_play import Game
@@ -14,6 +17,9 @@ OPENING = [("e2", "e4"), ("e7", "e5"), ("g1", "f3")]
 FOOLS_MATE = [("f2", "f3"), ("e7", "e5"), ("g2", "g4"), ("d8", "h4")]
 DATE = r"\d{4}\.\d{2}\.\d{2}"
 TIME = r"\d{2}:\d{2}:\d{2}"
+# Long enough on the title screen that a record dated from the program's start shows it.
+TITLE_SCREEN_SECONDS = 2
+POLL_SECONDS = 0.05
 
 # name, moves, how the game ends, its result and termination, a comment the record ends with.
 ENDINGS = [
@@ -55,6 +61,27 @@ class KeptGamesTest(GameTestCase, KeptGameChecks):
                 self.assertTrue(kept.rstrip().endswith(" " + result), kept)
                 self.assertEqual(comments_of(kept), [comment] if comment else [])
                 self.assertEqual(files_beside(session.data_home), [])
+
+    def test_the_date_and_time_are_when_the_game_started_not_when_the_program_did(self):
+        session = self.start_title_screen()
+        shown = time.time()
+        while time.time() < shown + TITLE_SCREEN_SECONDS:
+            time.sleep(POLL_SECONDS)
+        pressed = math.floor(time.time())
+        self.press_until(session, GAME_KEY, shows_board, "the board")
+        on_the_board = time.time()
+        Game(self, session).move("e2", "e4")
+        session.tap_key("d")
+        self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
+
+        [kept] = self.assert_read_cleanly(read_collection(session.data_home))
+        tags = tags_of(kept)
+        started = calendar.timegm(time.strptime(f"{tags['UTCDate']} {tags['UTCTime']}",
+                                                "%Y.%m.%d %H:%M:%S"))
+        self.assertTrue(pressed <= started <= on_the_board, (pressed, started, on_the_board))
+        local = time.localtime(started)
+        self.assertEqual((tags["Date"], tags["Time"]),
+                         (time.strftime("%Y.%m.%d", local), time.strftime("%H:%M:%S", local)))
 
     def test_a_game_in_which_no_move_stood_keeps_nothing(self):
         session = self.start_board()

@@ -3,25 +3,18 @@ the middle is appended at the next start with every move that stood."""
 
 import os
 import signal
-import tempfile
 import unittest
 
 from game_test_case import GameTestCase
-from kept_games import (KeptGameChecks, comments_of, files_beside, in_progress_text, moves_of,
-                        read_collection, recorded_by_chess_pgn, tags_of, wait_for)
+from kept_games import (INTERRUPTED, KeptGameChecks, comments_of, files_beside, in_progress_text,
+                        moves_of, read_collection, recorded_by_chess_pgn, tags_of, wait_for)
 from test_game_play import Game
 
 OPENING = [("e2", "e4"), ("e7", "e5"), ("g1", "f3")]
 FOOLS_MATE = [("f2", "f3"), ("e7", "e5"), ("g2", "g4"), ("d8", "h4")]
-INTERRUPTED = "The game was interrupted before it ended"
 
 
 class KeptGamesSafetyTest(GameTestCase, KeptGameChecks):
-    def shared_data_home(self):
-        folder = tempfile.TemporaryDirectory(prefix="chess-data-")
-        self.addCleanup(folder.cleanup)
-        return folder.name
-
     def play(self, game, moves):
         for origin, destination in moves:
             game.move(origin, destination)
@@ -32,7 +25,7 @@ class KeptGamesSafetyTest(GameTestCase, KeptGameChecks):
         self.assertEqual(session.stderr.lines, [])
 
     def test_two_games_in_a_row_then_two_at_once_append_two_whole_records_each_time(self):
-        data_home = self.shared_data_home()
+        data_home = self.data_home_of_its_own()
         traces = []
         for moves in (OPENING, FOOLS_MATE):
             session = self.start_board(data_home=data_home)
@@ -62,7 +55,7 @@ class KeptGamesSafetyTest(GameTestCase, KeptGameChecks):
         self.assertEqual(files_beside(data_home), [])
 
     def test_a_game_killed_after_some_moves_is_appended_at_the_next_start(self):
-        data_home = self.shared_data_home()
+        data_home = self.data_home_of_its_own()
         killed = self.start_board(data_home=data_home)
         game = Game(self, killed)
         for count, (origin, destination) in enumerate(OPENING, start=1):

@@ -55,7 +55,11 @@ class RecordFailuresTest(GameTestCase, KeptGameChecks):
                     game.move(origin, destination)
                 session.tap_key("d")
                 self.assertEqual(session.wait_for_exit(), FAILED_STATUS, session.stderr.lines)
-                self.assertEqual(session.stderr.lines, [line])
+                # The first problem at once, and at the end what of the game was lost.
+                self.assertEqual(session.stderr.lines[0], line)
+                [lost] = session.stderr.lines[1:]
+                self.assertTrue(lost.startswith("game record: the game was not kept: "), lost)
+                self.assertTrue(lost.endswith(f"{reason}; none of its moves could be saved"), lost)
                 status, pgn, _ = recorded_by_chess_pgn(session.stdout.lines)
                 self.assertEqual((status, moves_of(pgn)), (0, ["e4", "e5", "Nf3"]))
                 self.assertEqual(read_collection(data_home), "")

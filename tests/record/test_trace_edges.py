@@ -1,25 +1,30 @@
 """The real chess-pgn at the edges of its input: traces of several megabytes, a line as long as a
-trace line may be and one byte longer, and a game killed while it wrote its very first board
-dump."""
+trace line may be and one byte longer, whole or in pieces, and a game killed while it wrote its
+very first board dump."""
 
+import fcntl
 import os
 import subprocess
 import tempfile
+import termios
+import time
 import unittest
 
 from pgn_checks import games_of, moves_of
 
 TIMEOUT_SECONDS = 300
+POLL_SECONDS = 0.005
 BAD_INPUT = 2
 # The knights go out and back: every drop a legal move, so a round can repeat without end.
 KNIGHT_ROUND = "drag b1 c3\ndrag b8 c6\ndrag c3 b1\ndrag c6 b8\n"
 KNIGHT_MOVES = ["Nc3", "Nc6", "Nb1", "Nb8"]
-# About 4 kB of trace a round: some 6 MB in all.
-LONG_GAME_ROUNDS = 1500
-MEGABYTE = 1 << 20
+# About 4 kB of trace a round: some 8 MB in all, from a script of several read blocks.
+LONG_GAME_ROUNDS = 2000
+SCRIPT_READ_BYTES = 1024 + 64 * 1024  # the most chess-replay's first read asks for
 SHIFT_LINE = "x\n"
 # The longest line chess-pgn reads, without its line end; the game writes none near as long.
 LONGEST_LINE_BYTES = 4096
+TRACE_READ_BYTES = LONGEST_LINE_BYTES + 64 * 1024  # the most chess-pgn's first read asks for
 DUMP_LINES = 27
 
 
@@ -43,14 +48,36 @@ def chess_pgn(trace, from_file=False):
     return result.returncode, result.stdout, result.stderr
 
 
+def chess_pgn_in_pieces(pieces):
+    """(status, record, complaints) of chess-pgn given the trace through a pipe, each piece
+    written once chess-pgn has read the one before, so that each comes in a read of its own."""
+    record = subprocess.Popen([os.environ["CHESS_PGN_PROGRAM"]], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    unread = bytearray(4)
+    for piece in pieces:
+        deadline = time.monotonic() + TIMEOUT_SECONDS
+        while fcntl.ioctl(record.stdin.fileno(), termios.FIONREAD, unread) == 0 and \
+                int.from_bytes(unread, "little") > 0 and time.monotonic() < deadline:
+            time.sleep(POLL_SECONDS)
+        try:
+            record.stdin.write(piece)
+            record.stdin.flush()
+        except BrokenPipeError:
+            break  # it stopped reading at the line it refused
+    out, errors = record.communicate(timeout=TIMEOUT_SECONDS)
+    return record.returncode, out, errors
+
+
 class LongTraceTest(unittest.TestCase):
     def test_a_trace_of_several_megabytes_gives_every_move(self):
+        script = KNIGHT_ROUND * LONG_GAME_ROUNDS
+        self.assertGreater(len(script), SCRIPT_READ_BYTES)
         # A round's trace is 4096 bytes to the byte, so each block chess-pgn reads from a file
         # would end on a line end; a short line the record passes over puts the ends mid-line,
         # where the part line must be kept for the next block.
-        trace = SHIFT_LINE + replayed(KNIGHT_ROUND * LONG_GAME_ROUNDS)
-        self.assertGreater(len(trace), 5 * MEGABYTE)
-        self.assertNotEqual(trace[MEGABYTE - 1], "\n")
+        trace = SHIFT_LINE + replayed(script)
+        self.assertGreater(len(trace), 100 * TRACE_READ_BYTES)
+        self.assertNotEqual(trace[TRACE_READ_BYTES - 1], "\n")
         for from_file in (False, True):
             with self.subTest(from_file=from_file):
                 status, out, errors = chess_pgn(trace, from_file)
@@ -67,12 +94,19 @@ class LongTraceTest(unittest.TestCase):
             (1, BAD_INPUT, f"chess-pgn: line {noise_line}: longer than {LONGEST_LINE_BYTES} "
              "bytes, which no trace line is\n", KNIGHT_MOVES),
         ]
+        # The line whole, or in three writes: one ending inside it, one ending a byte short of
+        # the limit, the rest.
         for extra, expected_status, complaint, moves in cases:
-            with self.subTest(length=LONGEST_LINE_BYTES + extra):
-                line = "x" * (LONGEST_LINE_BYTES + extra) + "\n"
-                status, out, errors = chess_pgn(first + line + both[len(first):])
-                self.assertEqual((status, errors), (expected_status, complaint))
-                self.assertEqual(moves_of(out), moves)
+            line = "x" * (LONGEST_LINE_BYTES + extra) + "\n"
+            trace = first + line + both[len(first):]
+            cuts = [len(first) + 100, len(first) + LONGEST_LINE_BYTES - 1]
+            pieces = [trace[:cuts[0]], trace[cuts[0]:cuts[1]], trace[cuts[1]:]]
+            for how, run in (("whole", lambda: chess_pgn(trace)),
+                             ("in pieces", lambda: chess_pgn_in_pieces(pieces))):
+                with self.subTest(length=LONGEST_LINE_BYTES + extra, given=how):
+                    status, out, errors = run()
+                    self.assertEqual((status, errors), (expected_status, complaint))
+                    self.assertEqual(moves_of(out), moves)
 
 
 class FirstDumpCutShortTest(unittest.TestCase):

@@ -24,7 +24,7 @@ std::string pgnOf(const std::string& result, const std::string& moveText) {
 }
 
 recordOutcome recorded(const std::string& trace) {
-  std::istringstream input(trace);
+  std::stringbuf input(trace);
   return recordTrace(input);
 }
 

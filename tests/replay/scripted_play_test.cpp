@@ -135,7 +135,7 @@ class traceCapture {
 
 std::string replayed(const std::string& script) {
   const traceCapture trace;
-  std::istringstream in(script);
+  std::stringbuf in(script);
   std::ostringstream errors;
   EXPECT_EQ(runScript(in, errors), SCRIPT_PLAYED);
   EXPECT_EQ(errors.str(), "");

@@ -1,21 +1,20 @@
-#include "replay/script_lines.h"
+#include "streams/bounded_lines.h"
 
 #include <cstring>
 
-namespace replay {
+namespace streams {
 namespace {
 
-constexpr std::size_t BLOCK_BYTES = 64 * 1024;
-constexpr std::string_view BYTE_ORDER_MARK = "\xef\xbb\xbf";
+// What one read asks for beyond the bound's worth kept back: a pipe gives at most this much.
+constexpr std::size_t READ_BLOCK_BYTES = 64 * 1024;
 constexpr char NEWLINE = '\n';
 
 }  // namespace
 
-scriptLines::scriptLines(std::streambuf& source)
-    : source_(source), buffer_(SCRIPT_LINE_LIMIT + BLOCK_BYTES) {}
+boundedLines::boundedLines(std::streambuf& source, std::size_t bound, emptyLines empty)
+    : source_(source), bound_(bound), empty_(empty), buffer_(bound + READ_BLOCK_BYTES) {}
 
-// Keeps the unread part, at most one limit's worth, and appends a block; false at the end.
-bool scriptLines::fill() {
+bool boundedLines::fill() {
   if (exhausted_) return false;
   const std::size_t unread = end_ - start_;
   std::memmove(buffer_.data(), buffer_.data() + start_, unread);
@@ -31,15 +30,15 @@ bool scriptLines::fill() {
   return true;
 }
 
-void scriptLines::skipByteOrderMark() {
-  started_ = true;
-  while (end_ - start_ < BYTE_ORDER_MARK.size() && fill()) {
+void boundedLines::dropLeading(std::string_view prefix) {
+  while (end_ - start_ < prefix.size() && fill()) {
   }
-  const std::string_view head(buffer_.data() + start_, end_ - start_);
-  if (head.starts_with(BYTE_ORDER_MARK)) start_ += BYTE_ORDER_MARK.size();
+  if (std::string_view(buffer_.data() + start_, end_ - start_).starts_with(prefix)) {
+    start_ += prefix.size();
+  }
 }
 
-void scriptLines::skipRestOfLine() {
+void boundedLines::skipRestOfLine() {
   skipping_ = false;
   do {
     const void* newline = std::memchr(buffer_.data() + start_, NEWLINE, end_ - start_);
@@ -51,35 +50,37 @@ void scriptLines::skipRestOfLine() {
   } while (fill());
 }
 
-std::optional<scriptLine> scriptLines::next() {
-  if (!started_) skipByteOrderMark();
+void boundedLines::passOverEmptyLines() {
+  while (start_ < end_ && buffer_[start_] == NEWLINE) {
+    ++start_;
+    ++number_;
+  }
+}
+
+std::optional<boundedLine> boundedLines::next() {
   if (skipping_) skipRestOfLine();
   for (;;) {
-    // Empty lines play nothing; counted in a run, a script of millions costs little.
-    while (start_ < end_ && buffer_[start_] == NEWLINE) {
-      ++start_;
-      ++number_;
-    }
+    if (empty_ == emptyLines::passedOver) passOverEmptyLines();
     const char* first = buffer_.data() + start_;
     const std::size_t unread = end_ - start_;
     const void* newline = std::memchr(first, NEWLINE, unread);
     if (newline != nullptr) {
       const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - first);
       start_ += length + 1;
-      const bool cut = length > SCRIPT_LINE_LIMIT;
-      return scriptLine{{first, cut ? SCRIPT_LINE_LIMIT : length}, ++number_, cut};
+      if (length > bound_) return boundedLine{{first, bound_}, ++number_, false, true};
+      return boundedLine{{first, length}, ++number_, true, false};
     }
-    if (unread > SCRIPT_LINE_LIMIT) {
+    if (unread > bound_) {
       start_ = end_;
       skipping_ = true;
-      return scriptLine{{first, SCRIPT_LINE_LIMIT}, ++number_, true};
+      return boundedLine{{first, bound_}, ++number_, false, true};
     }
     if (!fill()) break;
   }
   if (start_ == end_) return std::nullopt;
   const std::string_view rest(buffer_.data() + start_, end_ - start_);
   start_ = end_;
-  return scriptLine{rest, ++number_, false};
+  return boundedLine{rest, ++number_, false, false};
 }
 
-}  // namespace replay
+}  // namespace streams
