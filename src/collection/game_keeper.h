@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "collection/kept_record.h"
+#include "collection/resumable_game.h"
 #include "streams/descriptor_writing.h"
 
 namespace collection {
@@ -24,16 +25,31 @@ class gameKeeper {
   gameKeeper(const gameKeeper&) = delete;
   gameKeeper& operator=(const gameKeeper&) = delete;
 
+  // The collection the games go to.
+  const std::filesystem::path& collection() const;
   // Queues trace text, cut anywhere, wakes the thread to take it and returns without waiting on
-  // the disk. After every move that stands the thread saves the game in progress beside the
-  // collection.
+  // the disk.
   void queue(std::string_view text);
+  // Queues a drop the rules judged, in the words that play it again, after the trace it wrote.
+  // After every drop, once a move has stood, the thread saves the game in progress beside the
+  // collection: its record, and below it every drop so far.
+  void queueDrop(std::string drop);
+  // Marks the place where the game stops and goes on again, as at a resume; the record gets a
+  // comment there.
+  void markResumed();
   // The players started the game now: its records give this date and time.
   void gameStarted();
-  // Waits for the thread to take every text queued, appends the finished record, if a move
-  // stood, to the collection, and removes the game in progress; if the collection cannot take
-  // it, leaves it as the game in progress for the next start and says so. Later calls do
-  // nothing. True when every record was written.
+  // The game played on is the one left in `earlier`, played again up to here: its records keep
+  // its name and start, and once the game in progress holds it, its old files go.
+  void continueGame(resumableGame earlier);
+  // The players started a new game over the one left in `earlier`, which goes to the collection
+  // as it stood, off the game's thread.
+  void keepLeftOver(resumableGame earlier);
+  // Waits for the thread to take everything queued. A game the players ended has its record, if
+  // a move stood, appended to the collection, and the game in progress goes; if the collection
+  // cannot take it, it stays as the game in progress for the next start, and a line says so. A
+  // game left unfinished stays in progress beside the collection, its last drop saved, for the
+  // next start to resume. Later calls do nothing. True when every record was written.
   bool finish(gameEnding ending);
 
  private:

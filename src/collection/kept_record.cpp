@@ -11,6 +11,7 @@ constexpr const char* DECLARED_WHITE_MATED = "The players declared white checkma
 constexpr const char* DECLARED_BLACK_MATED = "The players declared black checkmated";
 constexpr const char* DRAW_AGREED = "The players agreed a draw";
 constexpr const char* INTERRUPTED = "The game was interrupted before it ended";
+constexpr const char* RESUMED_HERE = "The game was interrupted here and resumed";
 // The values the export format gives the Termination tag.
 constexpr const char* ENDED_NORMALLY = "normal";
 constexpr const char* NOT_ENDED = "unterminated";
@@ -52,8 +53,9 @@ bool worthKeeping(const record::traceRecorder& game) {
 }
 
 std::string keptRecord(const record::traceRecorder& game, gameEnding ending,
-                       const gameOrigin& origin) {
+                       const gameOrigin& origin, const std::vector<std::size_t>& resumedAt) {
   record::gameRecord kept = game.record();
+  for (const std::size_t plies : resumedAt) kept.moveComments.push_back({plies, RESUMED_HERE});
   const bool decidedOnTheBoard = kept.result != record::UNFINISHED;
   if (!decidedOnTheBoard) endAsThePlayersDid(kept, ending, game.whiteToMove());
   std::tm local{};

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "record/trace_recorder.h"
 
@@ -26,8 +27,9 @@ struct gameOrigin {
 bool worthKeeping(const record::traceRecorder& game);
 
 // The whole record in PGN. A mate or stalemate on the board gives the result whatever ended the
-// game; otherwise the ending does.
+// game; otherwise the ending does. A comment marks each place where the game was interrupted and
+// resumed, after so many plies.
 std::string keptRecord(const record::traceRecorder& game, gameEnding ending,
-                       const gameOrigin& origin);
+                       const gameOrigin& origin, const std::vector<std::size_t>& resumedAt = {});
 
 }  // namespace collection

@@ -7,12 +7,15 @@
 
 #include <array>
 #include <cerrno>
+#include <memory>
 #include <set>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "collection/collection_paths.h"
 #include "collection/collection_scan.h"
+#include "collection/kept_drops.h"
 #include "collection/record_text.h"
 #include "streams/descriptor_writing.h"
 
@@ -153,41 +156,100 @@ bool olderThan(const std::filesystem::path& file, const std::filesystem::path& o
   return first.st_mtim.tv_nsec < second.st_mtim.tv_nsec;
 }
 
-// The last state a dead game's saves reached: its temporary file when that is whole and not
-// older than the game in progress, since only a kill before the rename leaves one; else the game
-// in progress. Empty when it left neither.
-fileProblem lastSaved(const std::filesystem::path& inProgress, std::string& record) {
+// Whether a save ran to its end: a whole record, and below it whole drops if it has any.
+bool isWholeSave(std::string_view text) {
+  const std::string_view record = recordPartOf(text);
+  return isWholeRecord(record) && (record.size() == text.size() || dropsOf(text).has_value());
+}
+
+// A dead game's files, read while its lock is held.
+struct leftOver {
+  std::filesystem::path inProgress;
+  std::unique_ptr<fileLock> owner;
+  std::string saved;
+  std::size_t entries = 0;  // the drops it keeps, which grow as a resumed game goes on
+  bool newerThan(const leftOver& other) const {
+    if (entries != other.entries) return entries > other.entries;
+    return olderThan(other.inProgress, inProgress);
+  }
+};
+
+// Every game in progress beside the collection, whichever of its files a kill left behind.
+std::set<std::filesystem::path> gamesBeside(const std::filesystem::path& collection) {
+  std::set<std::filesystem::path> games;
+  std::error_code error;
+  std::filesystem::directory_iterator entries(collection.parent_path(), error);
+  // No folder yet: no game was ever kept here.
+  if (error) return games;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    std::filesystem::path game = inProgressOwning(collection, entry.path());
+    if (!game.empty()) games.insert(std::move(game));
+  }
+  return games;
+}
+
+// The games whose programs no longer run, each locked and read; the first problem in `first`.
+std::vector<leftOver> deadGames(const std::filesystem::path& collection, fileProblem& first) {
+  std::vector<leftOver> dead;
+  for (const std::filesystem::path& game : gamesBeside(collection)) {
+    auto owner = std::make_unique<fileLock>(ownerLock(game));
+    if (!owner->held()) {  // its game is still being played
+      if (first.empty()) first = owner->problem();
+      continue;
+    }
+    leftOver found{game, std::move(owner), {}, 0};
+    if (fileProblem problem = lastSavedState(game, found.saved); !problem.empty()) {
+      if (first.empty()) first = std::move(problem);
+      continue;
+    }
+    if (const auto drops = dropsOf(found.saved)) found.entries = drops->entries.size();
+    dead.push_back(std::move(found));
+  }
+  return dead;
+}
+
+// Whether a newer left-over of the same game holds all this one does: a resumed game's files,
+// saved before its program could remove the files it was resumed from.
+bool supersededBy(const leftOver& game, const std::vector<leftOver>& all) {
+  const std::string id = gameIdOf(recordPartOf(game.saved));
+  if (id.empty()) return false;
+  for (const leftOver& other : all) {
+    if (&other != &game && gameIdOf(recordPartOf(other.saved)) == id && other.newerThan(game)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+fileProblem lastSavedState(const std::filesystem::path& inProgress, std::string& saved) {
   const std::filesystem::path temporary = temporaryFile(inProgress);
   std::string pending;
   if (const int error = readWhole(temporary, pending); error != 0) {
     return problemWith("read", temporary, error);
   }
-  if (const int error = readWhole(inProgress, record); error != 0) {
+  if (const int error = readWhole(inProgress, saved); error != 0) {
     return problemWith("read", inProgress, error);
   }
-  if (isWholeRecord(pending) && (record.empty() || !olderThan(temporary, inProgress))) {
-    record = std::move(pending);
+  if (isWholeSave(pending) && (saved.empty() || !olderThan(temporary, inProgress))) {
+    saved = std::move(pending);
   }
   return {};
 }
 
-fileProblem recoverOne(const std::filesystem::path& collection,
-                       const std::filesystem::path& inProgress,
-                       std::chrono::milliseconds lockLimit) {
-  const fileLock owner(ownerLock(inProgress));
-  if (!owner.held()) return owner.problem();  // its game is still being played
-  std::string record;
-  if (fileProblem problem = lastSaved(inProgress, record); !problem.empty()) return problem;
+fileProblem keepLeftOver(const std::filesystem::path& collection,
+                         const std::filesystem::path& inProgress, std::string_view saved,
+                         std::chrono::milliseconds lockLimit) {
   // Its owner may have ended its game between the listing and the lock; what is left goes.
-  if (!record.empty()) {
-    if (fileProblem problem = appendWhole(collection, record, lockLimit); !problem.empty()) {
+  if (!saved.empty()) {
+    if (fileProblem problem = appendWhole(collection, recordPartOf(saved), lockLimit);
+        !problem.empty()) {
       return problem;
     }
   }
   return removeGameInProgress(inProgress);
 }
-
-}  // namespace
 
 fileProblem makeFolderFor(const std::filesystem::path& file) {
   std::error_code error;
@@ -269,22 +331,30 @@ fileLock::~fileLock() {
 
 fileProblem recoverLeftOvers(const std::filesystem::path& collection,
                              std::chrono::milliseconds lockLimit) {
-  std::error_code error;
-  std::filesystem::directory_iterator entries(collection.parent_path(), error);
-  // No folder yet: no game was ever kept here.
-  if (error) return {};
-  // Each game once, whichever of its files a kill left behind.
-  std::set<std::filesystem::path> games;
-  for (const std::filesystem::directory_entry& entry : entries) {
-    std::filesystem::path game = inProgressOwning(collection, entry.path());
-    if (!game.empty()) games.insert(std::move(game));
-  }
   fileProblem first;
-  for (const std::filesystem::path& game : games) {
-    fileProblem problem = recoverOne(collection, game, lockLimit);
+  const std::vector<leftOver> dead = deadGames(collection, first);
+  for (const leftOver& game : dead) {
+    fileProblem problem = supersededBy(game, dead)
+                              ? removeGameInProgress(game.inProgress)
+                              : keepLeftOver(collection, game.inProgress, game.saved, lockLimit);
     if (first.empty()) first = std::move(problem);
   }
   return first;
+}
+
+std::vector<std::filesystem::path> gamesInProgressBeside(const std::filesystem::path& collection) {
+  const std::set<std::filesystem::path> games = gamesBeside(collection);
+  return {games.begin(), games.end()};
+}
+
+bool collectionHolds(const std::filesystem::path& collection, const std::string& gameId) {
+  descriptor file(::open(collection.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0 || gameId.empty()) return false;
+  collectionScan scan(gameId);
+  off_t size = 0;
+  readFromStart(
+      file.get(), [&scan](std::string_view piece) { scan.take(piece); }, size);
+  return scan.holdsGame();
 }
 
 }  // namespace collection

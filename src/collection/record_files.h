@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace collection {
 
@@ -50,10 +51,28 @@ class fileLock {
   fileProblem problem_;
 };
 
+// The last state a game's saves reached: its temporary file when that is a whole save and not
+// older than the game in progress, since only a kill before the rename leaves one; else the game
+// in progress. Empty when it left neither.
+fileProblem lastSavedState(const std::filesystem::path& inProgress, std::string& saved);
+
+// Appends the record of a game left in progress, saved as given, to the collection, and removes
+// its files once it is safely there. Its lock must be held.
+fileProblem keepLeftOver(const std::filesystem::path& collection,
+                         const std::filesystem::path& inProgress, std::string_view saved,
+                         std::chrono::milliseconds lockLimit);
+
 // Appends to the collection every game in progress beside it whose program no longer runs, from
 // the last state its saves reached, and removes its files once its game is safely appended; a
-// game that left only a lock or a cut temporary file has its files removed.
+// game that left only a lock or a cut temporary file has its files removed, and so has one that a
+// newer left-over of the same game holds whole (a resumed game's).
 fileProblem recoverLeftOvers(const std::filesystem::path& collection,
                              std::chrono::milliseconds lockLimit);
+
+// The games in progress beside the collection, by the name of the file of each.
+std::vector<std::filesystem::path> gamesInProgressBeside(const std::filesystem::path& collection);
+
+// Whether a record of the collection names the game; false when it cannot be read.
+bool collectionHolds(const std::filesystem::path& collection, const std::string& gameId);
 
 }  // namespace collection

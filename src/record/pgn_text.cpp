@@ -1,6 +1,7 @@
 #include "record/pgn_text.h"
 
 #include <array>
+#include <limits>
 #include <sstream>
 #include <utility>
 
@@ -29,6 +30,12 @@ class wrappedText {
   std::string line_;
 };
 
+// The comment in braces, its words wrapped with the rest.
+void addComment(wrappedText& moveText, const std::string& comment) {
+  std::istringstream words("{" + comment + "}");
+  for (std::string word; words >> word;) moveText.add(word);
+}
+
 std::string tagLine(const std::string& name, const std::string& value) {
   return "[" + name + " \"" + value + "\"]\n";
 }
@@ -53,14 +60,29 @@ std::string tags(const gameRecord& game) {
 
 std::string pgnText(const gameRecord& game) {
   wrappedText moveText;
+  auto comment = game.moveComments.begin();
+  bool commented = false;
+  const auto commentsAfter = [&](std::size_t plies) {
+    commented = false;
+    for (; comment != game.moveComments.end() && comment->afterPly <= plies; ++comment) {
+      addComment(moveText, comment->text);
+      commented = true;
+    }
+  };
+  commentsAfter(0);
   for (std::size_t ply = 0; ply < game.moves.size(); ++ply) {
-    if (ply % 2 == 0) moveText.add(std::to_string(ply / 2 + 1) + ".");
+    const std::string number = std::to_string(ply / 2 + 1);
+    // After a comment, a move of black's names its number again, as the export format asks.
+    if (ply % 2 == 0) {
+      moveText.add(number + ".");
+    } else if (commented) {
+      moveText.add(number + "...");
+    }
     moveText.add(game.moves[ply]);
+    commentsAfter(ply + 1);
   }
-  if (!game.closingComment.empty()) {
-    std::istringstream words("{" + game.closingComment + "}");
-    for (std::string word; words >> word;) moveText.add(word);
-  }
+  commentsAfter(std::numeric_limits<std::size_t>::max());
+  if (!game.closingComment.empty()) addComment(moveText, game.closingComment);
   moveText.add(game.result);
   return tags(game) + "\n" + moveText.finished() + "\n";
 }

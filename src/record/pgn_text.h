@@ -17,9 +17,16 @@ struct pgnTag {
   std::string value;
 };
 
+// A comment in the move text after so many plies.
+struct moveComment {
+  std::size_t afterPly;
+  std::string text;
+};
+
 struct gameRecord {
-  std::vector<std::string> moves;  // in Standard Algebraic Notation, white's first
-  std::string closingComment;      // after the last move; empty for none
+  std::vector<std::string> moves;         // in Standard Algebraic Notation, white's first
+  std::vector<moveComment> moveComments;  // in the order of their plies
+  std::string closingComment;             // after the last move; empty for none
   std::string result = UNFINISHED;
   std::string date = UNKNOWN_DATE;  // the day the game started, as YYYY.MM.DD
   std::vector<pgnTag> moreTags;     // after the Seven Tag Roster, in this order

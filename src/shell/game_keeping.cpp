@@ -6,16 +6,24 @@
 
 #include "collection/collection_paths.h"
 #include "collection/game_keeper.h"
+#include "collection/record_files.h"
+#include "collection/resumable_game.h"
 #include "pieces/trace.h"
 #include "shell/event_steps.h"
+#include "shell/game_resume.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
+#include "shell/recorded_drop.h"
+#include "shell/starting_position.h"
 #include "streams/descriptor_writing.h"
 
 namespace shell {
 namespace {
 
 std::optional<collection::gameKeeper> keeper;
+// The game left unfinished, claimed at the start for the players to resume, until they do or
+// start another.
+std::optional<collection::resumableGame> resumable;
 std::optional<bool> kept;
 bool unplaceable = false;  // no folder to keep the games in could be named
 
@@ -30,6 +38,66 @@ void keepTheGameAtExit() {
   finishKeepingGames(collection::gameEnding::leftUnfinished);
 }
 
+void keepTheDrop(const recordedDrop& drop) {
+  keeper->queueDrop(dropWords(drop));
+}
+
+// Claimed before the keeper's thread starts, which appends every other game left over.
+void offerToResume(const std::filesystem::path& file) {
+  collection::fileProblem problem;
+  resumable = collection::resumableGame::claimNewest(file, problem);
+  if (!problem.empty()) streams::reportOnStandardError("game record: " + problem);
+  resumeOffered = resumable.has_value();
+}
+
+// The players start a new game over the one offered, which goes to the collection as it stood.
+void startNewGame() {
+  keeper->gameStarted();
+  resumeOffered = false;
+  if (resumable) keeper->keepLeftOver(std::move(*resumable));
+  resumable.reset();
+}
+
+// The game's trace and drops played again go on to the output and the record as a game played
+// straight through would have sent them, then the record marks the place.
+void handOverReplayed(const std::vector<replayedEntry>& replayed) {
+  std::ostream& trace = pieces::traceStream();
+  for (const replayedEntry& entry : replayed) {
+    if (entry.resumedHere) {
+      keeper->markResumed();
+      continue;
+    }
+    trace.write(entry.trace.data(), static_cast<std::streamsize>(entry.trace.size()));
+    trace.flush();
+    keeper->queueDrop(entry.drop);
+  }
+  keeper->markResumed();
+}
+
+bool resumeTheGame() {
+  resumeOffered = false;
+  if (!resumable) return false;
+  collection::resumableGame game = std::move(*resumable);
+  resumable.reset();
+  std::vector<replayedEntry> replayed;
+  observeDrops({});
+  std::string problem = collection::collectionHolds(keeper->collection(), game.drops().gameId)
+                            ? "the collection holds it already"
+                            : playAgain(game.drops(), replayed);
+  observeDrops(keepTheDrop);
+  if (!problem.empty()) {
+    streams::reportOnStandardError("game record: cannot resume the game in " +
+                                   game.file().string() + ": " + problem +
+                                   "; it goes to the collection as it stood");
+    restartPosition();
+    keeper->keepLeftOver(std::move(game));
+    return false;
+  }
+  keeper->continueGame(std::move(game));
+  handOverReplayed(replayed);
+  return true;
+}
+
 }  // namespace
 
 void startKeepingGames(const gameOptions& options) {
@@ -42,9 +110,12 @@ void startKeepingGames(const gameOptions& options) {
     unplaceable = true;
     return;
   }
+  offerToResume(file);
   keeper.emplace(file, streams::reportOnStandardError);
   addTraceSink([](std::string_view text) { keeper->queue(text); });
-  gameStarting = [] { keeper->gameStarted(); };
+  observeDrops(keepTheDrop);
+  gameStarting = startNewGame;
+  resumeGame = resumeTheGame;
   std::atexit(keepTheGameAtExit);
 }
 
@@ -56,6 +127,10 @@ collection::gameEnding howTheGameEnded() {
   if (banner == DRAW_BANNER) return collection::gameEnding::drawAgreed;
   if (banner == CHECKMATE_BANNER) return collection::gameEnding::mateDeclared;
   return collection::gameEnding::leftUnfinished;
+}
+
+bool resumeOfferedGame() {
+  return resumeOffered && resumeTheGame();
 }
 
 bool finishKeepingGames(collection::gameEnding ending) {

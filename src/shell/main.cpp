@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   // and the game with it (seen under the address sanitizer).
   shell::startKeepingGames(chosen);
   shell::liveInput input;
-  shell::mainLoop(input);
+  // With nothing to resume, --resume opens the title screen as ever.
+  shell::mainLoop(input, chosen.resume && shell::resumeOfferedGame());
   const collection::gameEnding ending = shell::howTheGameEnded();
   // The window closes first; only then is the record written and the rest of the trace handed
   // to a slow reader.

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/input.h"
 
@@ -21,5 +24,10 @@ struct recordedDrop {
 
 // Called with every drop the rules judged, once its trace has been handed over.
 using dropObserver = std::function<void(const recordedDrop&)>;
+
+// The drop as six numbers, the three points' x and y, as a file of the game keeps it.
+std::string dropWords(const recordedDrop& drop);
+// The drop the words name; nothing for words that are not six numbers.
+std::optional<recordedDrop> dropFromWords(std::string_view words);
 
 }  // namespace shell

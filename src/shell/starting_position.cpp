@@ -108,4 +108,9 @@ void setUpStartingPosition() {
   bbackrank = drawingOrder(blackHandles());
 }
 
+void restartPosition() {
+  pieces::abstractPiece::resetSharedState();
+  setUpStartingPosition();
+}
+
 }  // namespace shell

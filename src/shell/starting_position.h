@@ -7,5 +7,7 @@ namespace shell {
 // least six images each) into the named handles and the pawn maps, and fills the back-rank
 // lists. The creation order is the registry order every rule depends on.
 void setUpStartingPosition();
+// Back to the starting position with fresh pieces and fresh rules' state, as start-up left them.
+void restartPosition();
 
 }  // namespace shell
