@@ -46,15 +46,12 @@ std::optional<keptDrops> headerOf(std::string_view line) {
   return drops;
 }
 
-// The end line: so many entries, and the sum of the trace they wrote.
-bool endMatches(std::string_view line, const keptDrops& drops) {
+// The end line: so many entries, and the sum of the trace they wrote, which it takes.
+bool endOf(std::string_view line, keptDrops& drops) {
   std::istringstream words{std::string(line.substr(END.size()))};
   std::size_t entries = 0;
-  traceSum sum;
-  if (!read(words, entries) || !read(words, sum.bytes) || !read(words, sum.hash, HEXADECIMAL)) {
-    return false;
-  }
-  return entries == drops.entries.size() && sum == drops.trace;
+  return read(words, entries) && read(words, drops.trace.bytes) &&
+         read(words, drops.trace.hash, HEXADECIMAL) && entries == drops.entries.size();
 }
 
 }  // namespace
@@ -99,7 +96,7 @@ std::optional<keptDrops> dropsOf(std::string_view savedText) {
       drops->entries.push_back({std::string(line.substr(DROP.size())), false});
     } else if (line == RESUMED) {
       drops->entries.push_back({"", true});
-    } else if (line.starts_with(END) && endMatches(line, *drops) && at == savedText.size()) {
+    } else if (line.starts_with(END) && endOf(line, *drops) && at == savedText.size()) {
       return drops;
     } else {
       return std::nullopt;

@@ -55,11 +55,12 @@ std::optional<resumableGame> resumableGame::claimNewest(const std::filesystem::p
     if (!claim->held()) continue;  // its game is still being played
     std::string saved;
     if (!lastSavedState(game, saved).empty() || saved.empty()) continue;
-    if (!leftUnfinished(saved)) return std::nullopt;
+    // A game that ended, or one saved before its drops were kept, is a record to append.
+    if (!leftUnfinished(saved) || recordPartOf(saved).size() == saved.size()) return std::nullopt;
     std::optional<keptDrops> drops = dropsOf(saved);
     if (!drops) {
       problem = "cannot resume the game in " + game.string() +
-                ": its drops are missing or cut; it goes to the collection as it stood";
+                ": its drops are cut or not of this program; it goes to the collection as it stood";
       return std::nullopt;
     }
     return resumableGame(game, std::move(claim), std::move(saved), std::move(*drops));

@@ -16,8 +16,8 @@ class resumableGame {
  public:
   // Claims the newest game left in progress beside the collection by a program that no longer
   // runs, if it was left unfinished with its drops whole. A newest left-over that cannot be
-  // resumed is left for the collection, and when it is cut or not of this program `problem` says
-  // why in one line.
+  // resumed is left for the collection, and when its drops are cut or not of this program
+  // `problem` says why in one line.
   static std::optional<resumableGame> claimNewest(const std::filesystem::path& collection,
                                                   fileProblem& problem);
 

@@ -47,8 +47,9 @@ def games_of(pgn):
 
 
 def move_text(game):
-    """The lines after the tags, as one text."""
-    return " ".join(line for line in game.splitlines() if line and not line.startswith("["))
+    """The lines after the tags, as one text; escape lines (a "%" first) are not part of it."""
+    return " ".join(line for line in game.splitlines()
+                    if line and not line.startswith(("[", "%")))
 
 
 def moves_of(game):
