@@ -162,10 +162,10 @@ bool isWholeSave(std::string_view text) {
   return isWholeRecord(record) && (record.size() == text.size() || dropsOf(text).has_value());
 }
 
-// A dead game's files, read while its lock is held.
+// A game's files as its last save left them.
 struct leftOver {
   std::filesystem::path inProgress;
-  std::unique_ptr<fileLock> owner;
+  std::unique_ptr<fileLock> owner;  // held while the files are recovered; none for a game played
   std::string saved;
   std::size_t entries = 0;  // the drops it keeps, which grow as a resumed game goes on
   bool newerThan(const leftOver& other) const {
@@ -188,24 +188,25 @@ std::set<std::filesystem::path> gamesBeside(const std::filesystem::path& collect
   return games;
 }
 
-// The games whose programs no longer run, each locked and read; the first problem in `first`.
-std::vector<leftOver> deadGames(const std::filesystem::path& collection, fileProblem& first) {
-  std::vector<leftOver> dead;
+// Every game in progress beside the collection, read, and locked where its program no longer
+// runs; the first problem in `first`.
+std::vector<leftOver> gamesRead(const std::filesystem::path& collection, fileProblem& first) {
+  std::vector<leftOver> read;
   for (const std::filesystem::path& game : gamesBeside(collection)) {
     auto owner = std::make_unique<fileLock>(ownerLock(game));
     if (!owner->held()) {  // its game is still being played
       if (first.empty()) first = owner->problem();
-      continue;
+      owner.reset();
     }
     leftOver found{game, std::move(owner), {}, 0};
     if (fileProblem problem = lastSavedState(game, found.saved); !problem.empty()) {
-      if (first.empty()) first = std::move(problem);
-      continue;
+      if (first.empty() && found.owner) first = std::move(problem);
+      if (found.owner) continue;
     }
     if (const auto drops = dropsOf(found.saved)) found.entries = drops->entries.size();
-    dead.push_back(std::move(found));
+    read.push_back(std::move(found));
   }
-  return dead;
+  return read;
 }
 
 // Whether a newer left-over of the same game holds all this one does: a resumed game's files,
@@ -332,9 +333,10 @@ fileLock::~fileLock() {
 fileProblem recoverLeftOvers(const std::filesystem::path& collection,
                              std::chrono::milliseconds lockLimit) {
   fileProblem first;
-  const std::vector<leftOver> dead = deadGames(collection, first);
-  for (const leftOver& game : dead) {
-    fileProblem problem = supersededBy(game, dead)
+  const std::vector<leftOver> games = gamesRead(collection, first);
+  for (const leftOver& game : games) {
+    if (!game.owner) continue;
+    fileProblem problem = supersededBy(game, games)
                               ? removeGameInProgress(game.inProgress)
                               : keepLeftOver(collection, game.inProgress, game.saved, lockLimit);
     if (first.empty()) first = std::move(problem);
