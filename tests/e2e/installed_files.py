@@ -63,19 +63,25 @@ Terminal=false
 Categories=Game;BoardGame;
 Keywords=game;strategy;board;two players;
 StartupWMClass=chess
+Actions=resume;
+
+[Desktop Action resume]
+Name=Resume the last game
+Exec="{launcher}" --no-trace --resume
 """
 
 
-def menu_entry_keys(share):
+def menu_entry_keys(share, group="Desktop Entry"):
     entry = configparser.ConfigParser(interpolation=None)
     entry.optionxform = str  # keys of a menu entry are case-sensitive
     entry.read(menu_entry(share))
-    return entry["Desktop Entry"]
+    return entry[group]
 
 
-def menu_command(share):
-    """The menu entry's command line, as a menu splits it."""
-    return shlex.split(menu_entry_keys(share)["Exec"])
+def menu_command(share, action=None):
+    """The command line of the menu entry, or of its action of that name, as a menu splits it."""
+    group = f"Desktop Action {action}" if action else "Desktop Entry"
+    return shlex.split(menu_entry_keys(share, group)["Exec"])
 
 
 def check_window_class(test, session, share):

@@ -5,17 +5,19 @@ import os
 import shlex
 
 import installed_files
-from game_test_case import DRAW_KEY, GAME_KEY, shows_board
+from game_session import keep
+from game_test_case import DRAW_KEY, GAME_KEY, KINGS_PAWN, KINGS_PAWN_TO, shows_board
+from square_pictures import shows
 from test_game_endings import shows_banner
 from test_text_fits import assert_title_fits
 from test_title_screen import shows_title
 
 
-def write_menu_start(share, folder, runner=()):
-    """A script in the folder that runs the menu entry's command as a menu does, through the
-    runner's command if one is given; its path."""
-    script = os.path.join(folder, "menu-start")
-    command = list(runner) + installed_files.menu_command(share)
+def write_menu_start(share, folder, runner=(), action=None):
+    """A script in the folder that runs the menu entry's command, or that of its action named so,
+    as a menu does, through the runner's command if one is given; its path."""
+    script = os.path.join(folder, f"menu-start-{action}" if action else "menu-start")
+    command = list(runner) + installed_files.menu_command(share, action)
     with open(script, "w") as start:
         start.write(f"#!/bin/sh\nexec {shlex.join(command)}\n")
     os.chmod(script, 0o755)
@@ -38,3 +40,27 @@ def play_from_the_menu(test, session, share, capture_prefix):
     test.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
     test.assertEqual(session.stderr.lines, [])
     test.assertEqual(session.stdout.lines, [])
+
+
+def resume_from_the_menu(test, start, share, folder, capture_prefix):
+    """A game left with its first move played, by a closed window, and the menu's action to
+    resume it: it starts on the board as the game was left and ends as the menu's game does.
+    `start(script)` starts a script of the menu, written in the folder, in a session of the same
+    data folder each time."""
+    first = start(write_menu_start(share, folder))
+    first.wait_for_window()
+    first.focus_window()
+    test.press_until(first, GAME_KEY, shows_board, "the board")
+    test.drop_the_kings_pawn(first)
+    first.request_close()
+    test.assertEqual(first.wait_for_exit(), 0, first.stderr.lines)
+    again = start(write_menu_start(share, folder, action="resume"))
+    again.wait_for_window()
+    frame = again.wait_for_frame(
+        lambda frame: shows_board(frame) and shows(frame, KINGS_PAWN, *KINGS_PAWN_TO),
+        "the board as it was left")
+    keep(frame, f"{capture_prefix}_resumed")
+    again.focus_window()
+    test.press_until(again, DRAW_KEY, shows_banner, "the Draw banner")
+    test.assertEqual(again.wait_for_exit(), 0, again.stderr.lines)
+    test.assertEqual((again.stderr.lines, again.stdout.lines), ([], []))

@@ -97,10 +97,10 @@ class InstallTest(GameTestCase):
         self.addCleanup(shutil.rmtree, folder)
         return folder
 
-    def start_command(self, command):
+    def start_command(self, command, **options):
         """Starts the command as a user does who types it in a fresh, empty folder."""
         with mock.patch.dict(os.environ, CHESS_PROGRAM=command):
-            return self.start_game(working_directory=self.empty_folder())
+            return self.start_game(working_directory=self.empty_folder(), **options)
 
     def test_programs_data_icons_and_pages_land_under_the_prefix(self):
         for program in (LAUNCHER, REPLAY, RECORDER, GAME):
@@ -124,6 +124,14 @@ class InstallTest(GameTestCase):
         installed_files.check_menu_entry(self, share, self.installed(LAUNCHER))
         session = self.start_command(menu_start.write_menu_start(share, self.empty_folder()))
         menu_start.play_from_the_menu(self, session, share, "installed_menu")
+
+    def test_menu_action_resumes_the_game_left_unfinished(self):
+        share = self.installed("share")
+        data_home = tempfile.mkdtemp(prefix="chess data ")
+        self.addCleanup(shutil.rmtree, data_home)
+        menu_start.resume_from_the_menu(
+            self, lambda script: self.start_command(script, data_home=data_home), share,
+            self.empty_folder(), "installed_menu")
 
     def test_command_plays_from_an_empty_folder_and_ends_with_status_0(self):
         session = self.start_command(self.installed(LAUNCHER))
