@@ -52,7 +52,8 @@ std::string traceOfDrop(const dropCase& drop) {
   return game.trace();
 }
 
-void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace) {
+void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace,
+                const alongsideDrop& alongside) {
   boardFixture game;
   playUpTo(game, drop);
   const ruleState before = game.state();
@@ -60,6 +61,7 @@ void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& tra
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     game.drag(drop.drop.from, drop.drop.to);
+    if (alongside) alongside();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(spent.count());
     game.restore(before);
@@ -78,13 +80,15 @@ void dropWithTraceQueued(benchmark::State& state, const dropCase& drop) {
   if (!trace.finish()) state.SkipWithError("the writer did not write the trace");
 }
 
-void timedHandOvers(benchmark::State& state, const std::string& text, std::ostream& out) {
+void timedHandOvers(benchmark::State& state, const std::string& text, std::ostream& out,
+                    const alongsideDrop& alongside) {
   pieces::setTraceStream(&out);
   for (auto _ : state) {
     std::this_thread::sleep_for(PAUSE_BETWEEN_DROPS);
     pieces::pendingTrace().append(text);
     const auto start = std::chrono::steady_clock::now();
     pieces::handOverTrace();
+    if (alongside) alongside();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     state.SetIterationTime(spent.count());
   }

@@ -7,6 +7,7 @@
 #include <array>
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -74,8 +75,13 @@ void playUpTo(pieces::testing::boardFixture& game, const dropCase& drop);
 // The whole trace of the case's drop.
 std::string traceOfDrop(const dropCase& drop);
 
+// What the game does beside handing a drop's trace over, timed with it: nothing, or the drop
+// noted for the record.
+using alongsideDrop = std::function<void()>;
+
 // One whole drop, its rule work and its trace, with the trace going to `trace`.
-void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace);
+void timedDrops(benchmark::State& state, const dropCase& drop, std::ostream& trace,
+                const alongsideDrop& alongside = {});
 
 // Reference: the drop with its trace formatted and thrown away.
 void dropWithTraceDiscarded(benchmark::State& state, const dropCase& drop);
@@ -86,7 +92,8 @@ void dropWithTraceQueued(benchmark::State& state, const dropCase& drop);
 // One drop's trace, formatted untimed as the rules hold it, handed to `out` as at the drop's
 // board dump. Drops come far apart in a game, so the threads that take the trace have gone back
 // to sleep before each, and the hand-over pays for waking them.
-void timedHandOvers(benchmark::State& state, const std::string& text, std::ostream& out);
+void timedHandOvers(benchmark::State& state, const std::string& text, std::ostream& out,
+                    const alongsideDrop& alongside = {});
 
 // One drop's trace handed over so to the writer alone.
 void traceOfOneDropQueued(benchmark::State& state, const dropCase& drop);

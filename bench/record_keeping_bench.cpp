@@ -1,8 +1,8 @@
 // What keeping the game's record costs the game's thread per drop: the drop as the game makes it
-// now, its trace queued for the writer and handed to the record, against the same drop with its
-// trace queued for the writer alone and with its trace discarded, all in the same run; and the
-// hand-over of one drop's trace to the writer and the record, to the writer alone, and to the
-// record alone as with the trace off.
+// now, its trace queued for the writer and handed to the record with the drop noted, against the
+// same drop with its trace queued for the writer alone and with its trace discarded, all in the
+// same run; and the hand-over of one drop to the writer and the record, to the writer alone, and
+// to the record alone as with the trace off.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -18,6 +18,7 @@
 #include "bench/reference_summary.h"
 #include "bench/window_fill.h"
 #include "collection/game_keeper.h"
+#include "shell/recorded_drop.h"
 #include "shell/trace_fan_out.h"
 
 namespace {
@@ -30,12 +31,18 @@ constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60;
 constexpr double GOAL_SHARE_OF_FRAME = 0.002;
 constexpr double GOAL_SECONDS = GOAL_SHARE_OF_FRAME * FRAME_BUDGET_SECONDS;  // about 33 us
 
-// The record's collection in a folder of its own, removed afterwards.
+// The record's collection in a folder of its own, removed afterwards: in memory where the system
+// has a file system there, since the record saves the game after every drop, and a disk's flush
+// would take longer than the pause between two drops here (in a game, drops come seconds apart).
 class scratchCollection {
  public:
   scratchCollection() {
-    char pattern[] = "/tmp/chess-record-bench-XXXXXX";
-    folder_ = ::mkdtemp(pattern) != nullptr ? pattern : "";
+    for (const char* place : {"/dev/shm", "/tmp"}) {
+      std::string pattern = std::string(place) + "/chess-record-bench-XXXXXX";
+      if (::mkdtemp(pattern.data()) == nullptr) continue;
+      folder_ = pattern;
+      return;
+    }
   }
   ~scratchCollection() {
     std::error_code ignored;
@@ -49,7 +56,11 @@ class scratchCollection {
   std::filesystem::path folder_;
 };
 
-// The trace to the writer, when there is one, and to the record, as the game routes them.
+// A drop as the record keeps it, the same each time.
+const shell::recordedDrop NOTED_DROP{{339, 489}, {337, 337}, {337, 337}};
+
+// The trace to the writer, when there is one, and to the record, as the game routes them, and
+// the drops the game notes for the record.
 class keptTrace {
  public:
   explicit keptTrace(bench::writerTrace* trace)
@@ -63,6 +74,10 @@ class keptTrace {
     }
   }
   std::ostream& stream() { return stream_; }
+  // Notes a drop after its trace, as the game does for its record.
+  bench::alongsideDrop noteDrop() {
+    return [this] { keeper_.queueDrop(shell::dropWords(NOTED_DROP)); };
+  }
   // Writes the record; true when it was written.
   bool finish() { return keeper_.finish(collection::gameEnding::leftUnfinished); }
 
@@ -74,31 +89,36 @@ class keptTrace {
 };
 
 // The trace to a writer and to the record while `timed` runs, then written out.
-void queuedAndKept(benchmark::State& state, const std::function<void(std::ostream&)>& timed) {
+void queuedAndKept(benchmark::State& state,
+                   const std::function<void(std::ostream&, keptTrace&)>& timed) {
   bench::writerTrace trace;
   keptTrace kept(&trace);
-  timed(kept.stream());
+  timed(kept.stream(), kept);
   if (!kept.finish()) state.SkipWithError("the record was not written");
   if (!trace.finish()) state.SkipWithError("the writer did not write the trace");
 }
 
 // The drop as the game makes it: its trace to the writer and to the record.
 void dropWithTraceQueuedAndKept(benchmark::State& state, const dropCase& drop) {
-  queuedAndKept(state, [&](std::ostream& trace) { bench::timedDrops(state, drop, trace); });
+  queuedAndKept(state, [&](std::ostream& trace, keptTrace& kept) {
+    bench::timedDrops(state, drop, trace, kept.noteDrop());
+  });
 }
 
 // One drop's trace handed over as at its board dump, with the threads that take it asleep
 // before each as between real drops: to the writer and the record.
 void traceOfOneDropQueuedAndKept(benchmark::State& state, const dropCase& drop) {
   const std::string text = bench::traceOfDrop(drop);
-  queuedAndKept(state, [&](std::ostream& trace) { bench::timedHandOvers(state, text, trace); });
+  queuedAndKept(state, [&](std::ostream& trace, keptTrace& kept) {
+    bench::timedHandOvers(state, text, trace, kept.noteDrop());
+  });
 }
 
 // The same to the record alone, as with the trace off.
 void traceOfOneDropKept(benchmark::State& state, const dropCase& drop) {
   const std::string text = bench::traceOfDrop(drop);
   keptTrace kept(nullptr);
-  bench::timedHandOvers(state, text, kept.stream());
+  bench::timedHandOvers(state, text, kept.stream(), kept.noteDrop());
   if (!kept.finish()) state.SkipWithError("the record was not written");
 }
 
