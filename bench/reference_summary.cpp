@@ -81,4 +81,11 @@ int runWithSummary(double goalSeconds) {
   return summary.anyErrors() ? 1 : 0;
 }
 
+int benchmarkMain(int argc, char** argv, void (*registerAll)(), double goalSeconds) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  registerAll();
+  return runWithSummary(goalSeconds);
+}
+
 }  // namespace bench

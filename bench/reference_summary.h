@@ -46,5 +46,9 @@ void repeated(benchmark::internal::Benchmark* b);
 // Runs every registered benchmark through the summary and shuts Google Benchmark down; the exit
 // status: 1 if any benchmark stopped with an error, 0 otherwise.
 int runWithSummary(double goalSeconds);
+// The whole of a benchmark program: takes Google Benchmark's options, registers the program's
+// benchmarks and runs them through the summary; the exit status, 1 for an option it does not
+// know.
+int benchmarkMain(int argc, char** argv, void (*registerAll)(), double goalSeconds);
 
 }  // namespace bench

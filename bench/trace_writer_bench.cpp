@@ -37,8 +37,5 @@ void registerBenchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  registerBenchmarks();
-  return bench::runWithSummary(GOAL_SECONDS);
+  return bench::benchmarkMain(argc, argv, registerBenchmarks, GOAL_SECONDS);
 }

@@ -14,6 +14,7 @@
 
 #include "collection/collection_paths.h"
 #include "collection/kept_record.h"
+#include "tests/collection/collection_folder.h"
 #include "tests/record/drawn_games.h"
 
 namespace collection {
@@ -53,37 +54,7 @@ class otherAppend {
   int file_;
 };
 
-class RecordFiles : public ::testing::Test {
- protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/chess-record-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    collection_ = folder_ / "chess" / "games.pgn";
-    ASSERT_EQ(makeFolderFor(collection_), "");
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  static std::string contents(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-  }
-  static void write(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-  }
-
-  // The names in the collection's folder.
-  std::set<std::string> filesBeside() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(collection_.parent_path())) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-
-  std::filesystem::path folder_;
-  std::filesystem::path collection_;
-};
+using RecordFiles = testing::collectionFolder;
 
 // What the file held stays as it was; each record starts after a blank line, once what the file
 // left open is closed.

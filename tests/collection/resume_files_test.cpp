@@ -14,6 +14,7 @@
 #include "collection/record_files.h"
 #include "collection/record_text.h"
 #include "collection/resumable_game.h"
+#include "tests/collection/collection_folder.h"
 #include "tests/record/drawn_games.h"
 #include "tests/support/trace_dump.h"
 
@@ -59,21 +60,8 @@ std::string savedGame(std::size_t plies, const std::string& id,
   return keptRecord(game, ending, {FIRST_STARTED, id}) + dropsText(drops);
 }
 
-class ResumeFiles : public ::testing::Test {
+class ResumeFiles : public testing::collectionFolder {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/chess-resume-files-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder_ = pattern;
-    collection_ = folder_ / "chess" / "games.pgn";
-    ASSERT_EQ(makeFolderFor(collection_), "");
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-
-  static std::string contents(const std::filesystem::path& file) {
-    std::ifstream input(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>()};
-  }
   // A dead game's file, last written `age` seconds ago, with its lock beside it.
   std::filesystem::path leaveOver(pid_t owner, const std::string& text, int age) const {
     const std::filesystem::path file = inProgressFile(collection_, owner);
@@ -83,16 +71,6 @@ class ResumeFiles : public ::testing::Test {
         file, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age));
     return file;
   }
-  std::set<std::string> filesBeside() const {
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(collection_.parent_path())) {
-      names.insert(entry.path().filename().string());
-    }
-    return names;
-  }
-
-  std::filesystem::path folder_;
-  std::filesystem::path collection_;
 };
 
 TEST_F(ResumeFiles, TheNewestGameLeftUnfinishedByAProgramThatNoLongerRunsIsOffered) {
