@@ -6,9 +6,9 @@ import signal
 import unittest
 
 from game_test_case import GameTestCase
-from kept_games import (KeptGameChecks, files_beside, in_progress_text, left_over_path,
-                        read_collection, recorded_by_chess_pgn, tags_of)
-from resume_steps import drops_kept
+from kept_games import (KeptGameChecks, files_beside, left_over_path, read_collection,
+                        recorded_by_chess_pgn, tags_of)
+from resume_steps import in_progress_of, kept_entries
 from test_game_play import Game
 
 OPENING = [("e2", "e4"), ("e7", "e5")]
@@ -33,10 +33,10 @@ class EndingSignalsTest(GameTestCase, KeptGameChecks):
                 in_progress = os.path.basename(left_over_path(session.data_home, session.pid))
                 self.assertEqual([name for name in files_beside(session.data_home)
                                   if not name.endswith(".lock")], [in_progress])
-                [kept] = self.assert_read_cleanly(in_progress_text(session.data_home))
+                [kept] = self.assert_read_cleanly(in_progress_of(session))
                 self.assert_moves_as_chess_pgn_reads(kept, session.stdout.lines)
                 self.assertEqual(tags_of(kept)["Result"], "*")
-                self.assertEqual(drops_kept(session.data_home), len(OPENING))
+                self.assertEqual(kept_entries(in_progress_of(session)), ["drop"] * len(OPENING))
 
     def test_the_quit_signal_keeps_its_default(self):
         session = self.start_board()

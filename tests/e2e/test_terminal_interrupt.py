@@ -13,7 +13,7 @@ from game_session import GameSession, program_path, repository_root
 from game_test_case import GAME_KEY, GameTestCase, shows_board
 from kept_games import (KeptGameChecks, in_progress_text, moves_of, play_as_kept,
                         read_collection, tags_of, wait_for)
-from resume_steps import ResumeSteps, drops_kept
+from resume_steps import ResumeSteps, kept_entries
 from virtual_display import VirtualDisplay
 
 OPENING = [("e2", "e4"), ("e7", "e5"), ("g1", "f3")]
@@ -122,8 +122,9 @@ class TerminalInterruptTest(GameTestCase, KeptGameChecks, ResumeSteps):
             [recorded] = self.assert_read_cleanly(record.read())
         self.assertEqual((moves_of(recorded), tags_of(recorded)["Result"]), (PLAYED, "*"))
         self.assertEqual(read_collection(folder.name), "")
-        self.assertEqual((moves_of(in_progress_text(folder.name)), drops_kept(folder.name)),
-                         (PLAYED, len(OPENING)))
+        left_over = in_progress_text(folder.name)
+        self.assertEqual((moves_of(left_over), kept_entries(left_over)),
+                         (PLAYED, ["drop"] * len(OPENING)))
 
         self.close_and_expect_success(self.start_new_game_over_offered(folder.name))
         [kept] = self.assert_read_cleanly(read_collection(folder.name))
