@@ -51,9 +51,9 @@ ROOK_JUMPS = {("e1", "g1"): (("h1", "f1"),)}
 KILL, CLOSE = "kill -9", "closed window"
 # A stop by a signal ends the game with 128 and the signal's number.
 SIGNALLED = 128
-# Each case: its name, and its stops, each how and after how many drops of GAME. After each
-# resume come the next drops of GAME, this many after the last stop, a refused one among them
-# but after the kill that follows the castling, then D.
+# Each case: its name, and its stops, each how and after how many drops of GAME. Every resume is
+# followed by the next drops of GAME, up to the next stop or, after the last, this many: a drop
+# refused and a move but in the case stopped twice. Then D.
 DROPS_AFTER_THE_LAST_RESUME = 2
 STOPS = [
     ("killed after the first move", [(KILL, 2)]),
@@ -71,7 +71,8 @@ DRAW_COMMENT = "The players agreed a draw"
 DEAD = 3999001
 GAME_ID = "c" * 32
 STARTED = 1767222605
-CANNOT_RESUME = "game record: cannot resume the game in {}: {}; it goes to the collection as it stood"
+CANNOT_RESUME = ("game record: cannot resume the game in {}: {}; it goes to the collection as "
+                 "it stood")
 CUT = "its drops are cut or not of this program"
 
 
@@ -149,7 +150,7 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
         return Reference(lines, dump_ends(lines), frames)
 
     def stop_and_resume(self, reference, stops, capture_name):
-        """Plays GAME with the stops, resuming after each, then D; the record is the whole game's."""
+        """Plays GAME with the stops, resuming after each, then D: one record, the whole game's."""
         data_home = self.data_home_of_its_own()
         session = self.start_board(data_home=data_home)
         entries, first_saved, played = [], None, 0
@@ -159,8 +160,9 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
             first_saved = first_saved or saved
             session = self.start_offering(data_home)
             self.resume(session)
-            frame = session.wait_for_frame(lambda shown: shown.same_picture(reference.frames[count]),
-                                           f"the board as it stood after drop {count}")
+            frame = session.wait_for_frame(
+                lambda shown: shown.same_picture(reference.frames[count]),
+                f"the board as it stood after drop {count}")
             keep(frame, f"resume_{capture_name}_after_{count}")
             self.assert_trace_as_before(session, reference, count)
             entries.append("resumed")
@@ -242,9 +244,10 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
         lines = title_lines(offering)
         self.assertEqual(len(lines), TITLE_LINES + 1, lines)
         top, bottom = lines[-1]
-        black = bytes(BLACK) * offering.width
-        differing = [row for row in range(offering.height) if title.row_bytes(row, 0, title.width)
-                     != (black if top <= row < bottom else offering.row_bytes(row, 0, offering.width))]
+        width = offering.width
+        black = bytes(BLACK) * width
+        differing = [row for row in range(offering.height) if title.row_bytes(row, 0, width)
+                     != (black if top <= row < bottom else offering.row_bytes(row, 0, width))]
         self.assertEqual(differing, [], "rows where the title differs from the offering one")
         self.assertEqual(offering.count(lambda colour: colour not in (RED, BLACK)), 0)
         left, _, right, _ = offering.bounds(is_pure_red, (0, top, offering.width, bottom))

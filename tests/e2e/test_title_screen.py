@@ -54,7 +54,7 @@ class TitleScreenTest(GameTestCase):
         session = self.start_game()
         session.wait_for_window()
         window_time = time.monotonic()
-        frame = session.wait_for_frame(shows_title, "the title texts")
+        session.wait_for_frame(shows_title, "the title texts")
         title_time = time.monotonic()
         print(f"start-up: window after {window_time - session.start_time:.2f} s, "
               f"title texts after {title_time - session.start_time:.2f} s", file=sys.stderr)
