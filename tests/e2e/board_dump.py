@@ -14,16 +14,25 @@ def find_dumps(lines):
 
     An empty cell of the board is None; rows must be written exactly as the trace writes lists.
     """
-    dumps = []
+    return [dump for _, dump in _dumps_with_ends(lines)]
+
+
+def dump_ends(lines):
+    """The number of lines up to the end of each dump, in order: where the trace of a drop ends."""
+    return [end for end, _ in _dumps_with_ends(lines)]
+
+
+def _dumps_with_ends(lines):
+    found = []
     start = 0
     while start + DUMP_LINES <= len(lines):
         dump = _dump_at(lines, start)
         if dump:
-            dumps.append(dump)
             start += DUMP_LINES
+            found.append((start, dump))
         else:
             start += 1
-    return dumps
+    return found
 
 
 def _dump_at(lines, start):

@@ -1,6 +1,6 @@
 """A disk that fails under the collection: an append cut short leaves nothing of itself, and a disk
-that fills mid-game keeps the last state it could take for the next start to append; one line
-says what was lost in the end."""
+that fills mid-game keeps the last state it could take for the next start; one line says what was
+lost in the end."""
 
 import os
 import unittest
@@ -9,6 +9,7 @@ from game_test_case import GameTestCase
 from kept_games import (KeptGameChecks, disk_faults, files_beside, in_progress_text,
                         left_over_path, moves_of, read_collection, saved_record, tags_of, wait_for,
                         write_file)
+from resume_steps import ResumeSteps
 from test_game_play import Game
 
 MOVES = [("e2", "e4"), ("e7", "e5"), ("g1", "f3"), ("b8", "c6"), ("f1", "c4")]
@@ -19,7 +20,7 @@ A_KEPT_GAME = saved_record(["d4", "d5"], "1" * 32, "1/2-1/2", "The players agree
 FAILED_STATUS = 1
 
 
-class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks):
+class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks, ResumeSteps):
     def collection(self, data_home):
         return os.path.join(data_home, "chess", "games.pgn")
 
@@ -29,12 +30,17 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks):
                 f"{left_over_path(data_home, session.pid)} holds {saved} of its {played} moves "
                 "for the next start to append")
 
-    def append_at_the_next_start(self, data_home):
-        """Starts again on a sound disk, waits for the left-over to be appended, and returns the
-        collection's games as a PGN reader reads them."""
-        again = self.start_title_screen(data_home=data_home)
-        wait_for(lambda: read_collection(data_home) and not files_beside(data_home),
-                 "the game kept appended at the next start")
+    def append_at_the_next_start(self, data_home, offered):
+        """Starts again on a sound disk and waits for the left-over to be appended: at once for a
+        game that ended, once a new game is started over it for one `offered` to resume. Returns
+        the collection's games as a PGN reader reads them."""
+        if offered:
+            again = self.start_new_game_over_offered(data_home)
+        else:
+            again = self.start_title_screen(data_home=data_home)
+            self.wait_for_title(again, offering=False)
+            wait_for(lambda: read_collection(data_home) and not files_beside(data_home),
+                     "the game kept appended at the next start")
         self.close_and_expect_success(again)
         return self.assert_read_cleanly(read_collection(data_home))
 
@@ -54,7 +60,7 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks):
                 self.assertEqual(session.stderr.lines, [self.lost_line(data_home, session, 3, 3)])
                 self.assertEqual(read_collection(data_home), A_KEPT_GAME)
 
-                kept = self.append_at_the_next_start(data_home)
+                kept = self.append_at_the_next_start(data_home, offered=False)
                 self.assertEqual([moves_of(game) for game in kept], [["d4", "d5"], SAN[:3]])
                 self.assertEqual(tags_of(kept[1])["Result"], "1/2-1/2")
 
@@ -89,7 +95,8 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks):
         self.assertEqual(read_collection(data_home), "")
 
         os.remove(full)
-        [kept] = self.append_at_the_next_start(data_home)
+        # Its last state saved was a game left unfinished, which the next start offers.
+        [kept] = self.append_at_the_next_start(data_home, offered=True)
         self.assertEqual((moves_of(kept), tags_of(kept)["Result"]), (SAN[:4], "*"))
 
 

@@ -1,11 +1,14 @@
-"""An interrupt, a termination or a hang-up ends the game as a closed window does: the record
-kept, the trace drained, and an exit status that names the signal."""
+"""An interrupt, a termination or a hang-up ends the game as a closed window does: the game left
+to resume, the trace drained, and an exit status that names the signal."""
 
+import os
 import signal
 import unittest
 
 from game_test_case import GameTestCase
-from kept_games import KeptGameChecks, files_beside, read_collection, recorded_by_chess_pgn, tags_of
+from kept_games import (KeptGameChecks, files_beside, left_over_path, read_collection,
+                        recorded_by_chess_pgn, tags_of)
+from resume_steps import in_progress_of, kept_entries
 from test_game_play import Game
 
 OPENING = [("e2", "e4"), ("e7", "e5")]
@@ -13,7 +16,7 @@ SIGNALS = [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)]
 
 
 class EndingSignalsTest(GameTestCase, KeptGameChecks):
-    def test_each_signal_keeps_the_game_and_exits_with_its_status(self):
+    def test_each_signal_leaves_the_game_to_resume_and_exits_with_its_status(self):
         for number, status in SIGNALS:
             with self.subTest(signal=number.name):
                 session = self.start_board()
@@ -25,10 +28,15 @@ class EndingSignalsTest(GameTestCase, KeptGameChecks):
                 self.assertEqual(session.stderr.lines, [])
                 # The last dump arrived whole: chess-pgn finds nothing cut short.
                 self.assertEqual(recorded_by_chess_pgn(session.stdout.lines)[0], 0)
-                [kept] = self.assert_read_cleanly(read_collection(session.data_home))
+                # Nothing appended: the game in progress stays, whole, for the next start.
+                self.assertEqual(read_collection(session.data_home), "")
+                in_progress = os.path.basename(left_over_path(session.data_home, session.pid))
+                self.assertEqual([name for name in files_beside(session.data_home)
+                                  if not name.endswith(".lock")], [in_progress])
+                [kept] = self.assert_read_cleanly(in_progress_of(session))
                 self.assert_moves_as_chess_pgn_reads(kept, session.stdout.lines)
                 self.assertEqual(tags_of(kept)["Result"], "*")
-                self.assertEqual(files_beside(session.data_home), [])
+                self.assertEqual(kept_entries(in_progress_of(session)), ["drop"] * len(OPENING))
 
     def test_the_quit_signal_keeps_its_default(self):
         session = self.start_board()

@@ -58,11 +58,11 @@ class Game:
         return lines
 
     def capture_when_shown(self, name):
-        """Captures the window once it shows the position the rules reached."""
+        """Captures the window once it shows the position the rules reached; returns the frame."""
         self.session.wait_for_frame(
             lambda frame: all(shows(frame, code, c, r) for r, row in enumerate(self.position)
                               for c, code in enumerate(row)), "the position of the last dump")
-        self.session.capture(save_as=name)
+        return self.session.capture(save_as=name)
 
 
 class GamePlayTest(GameTestCase):

@@ -9,8 +9,9 @@ import time
 import unittest
 
 from game_test_case import GAME_KEY, GameTestCase, shows_board
-from kept_games import (KeptGameChecks, comments_of, files_beside, moves_of, play_as_kept,
-                        read_collection, tags_of)
+from kept_games import (INTERRUPTED, KeptGameChecks, comments_of, files_beside,
+                        in_progress_text, moves_of, play_as_kept, read_collection, tags_of)
+from resume_steps import ResumeSteps
 from test_game_play import Game
 
 OPENING = [("e2", "e4"), ("e7", "e5"), ("g1", "f3")]
@@ -21,16 +22,17 @@ TIME = r"\d{2}:\d{2}:\d{2}"
 TITLE_SCREEN_SECONDS = 2
 POLL_SECONDS = 0.05
 
-# name, moves, how the game ends, its result and termination, a comment the record ends with.
+# name, moves, how the game ends, its result and termination, a comment the record ends with. A
+# closed window leaves the game to resume: it is appended once a new game is started over it.
 ENDINGS = [
     ("draw_key", OPENING, "d", "1/2-1/2", "normal", "The players agreed a draw"),
     ("checkmate_key", OPENING, "c", "1-0", "normal", "The players declared black checkmated"),
     ("fools_mate_then_the_draw_key", FOOLS_MATE, "d", "0-1", "normal", None),
-    ("window_closed", OPENING, "close", "*", "unterminated", None),
+    ("window_closed", OPENING, "close", "*", "unterminated", INTERRUPTED),
 ]
 
 
-class KeptGamesTest(GameTestCase, KeptGameChecks):
+class KeptGamesTest(GameTestCase, KeptGameChecks, ResumeSteps):
     def test_each_ending_appends_one_record_with_its_result(self):
         for name, moves, ending, result, termination, comment in ENDINGS:
             with self.subTest(ending=name):
@@ -45,6 +47,12 @@ class KeptGamesTest(GameTestCase, KeptGameChecks):
                     session.tap_key(ending)
                 self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
                 self.assertEqual(session.stderr.lines, [])
+                if ending == "close":
+                    self.assertEqual(read_collection(session.data_home), "")
+                    self.assertEqual(len(moves_of(in_progress_text(session.data_home))),
+                                     len(moves))
+                    self.close_and_expect_success(
+                        self.start_new_game_over_offered(session.data_home))
 
                 [kept] = self.assert_read_cleanly(read_collection(session.data_home))
                 self.assert_moves_as_chess_pgn_reads(kept, session.stdout.lines)

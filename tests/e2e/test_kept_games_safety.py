@@ -1,5 +1,6 @@
 """Nothing kept is lost: games in a row and at once append whole records, and a game killed in
-the middle is appended at the next start with every move that stood."""
+the middle is offered at the next start and appended with every move that stood when a new game
+is started over it."""
 
 import os
 import signal
@@ -8,13 +9,14 @@ import unittest
 from game_test_case import GameTestCase
 from kept_games import (INTERRUPTED, KeptGameChecks, comments_of, files_beside, in_progress_text,
                         moves_of, read_collection, recorded_by_chess_pgn, tags_of, wait_for)
+from resume_steps import ResumeSteps
 from test_game_play import Game
 
 OPENING = [("e2", "e4"), ("e7", "e5"), ("g1", "f3")]
 FOOLS_MATE = [("f2", "f3"), ("e7", "e5"), ("g2", "g4"), ("d8", "h4")]
 
 
-class KeptGamesSafetyTest(GameTestCase, KeptGameChecks):
+class KeptGamesSafetyTest(GameTestCase, KeptGameChecks, ResumeSteps):
     def play(self, game, moves):
         for origin, destination in moves:
             game.move(origin, destination)
@@ -54,7 +56,7 @@ class KeptGamesSafetyTest(GameTestCase, KeptGameChecks):
         self.assertEqual(sorted(moves_of(game) for game in at_once), played)
         self.assertEqual(files_beside(data_home), [])
 
-    def test_a_game_killed_after_some_moves_is_appended_at_the_next_start(self):
+    def test_a_game_killed_after_some_moves_is_appended_once_a_new_game_starts_over_it(self):
         data_home = self.data_home_of_its_own()
         killed = self.start_board(data_home=data_home)
         game = Game(self, killed)
@@ -66,9 +68,7 @@ class KeptGamesSafetyTest(GameTestCase, KeptGameChecks):
         self.assertEqual(killed.wait_for_exit(), -signal.SIGKILL)
         self.assertEqual(read_collection(data_home), "")
 
-        again = self.start_title_screen(data_home=data_home)
-        wait_for(lambda: read_collection(data_home) and not files_beside(data_home),
-                 "the killed game appended and its files removed")
+        again = self.start_new_game_over_offered(data_home)
         [kept] = self.assert_read_cleanly(read_collection(data_home))
         self.assert_moves_as_chess_pgn_reads(kept, killed.stdout.lines)
         self.assertEqual(len(moves_of(kept)), len(OPENING))

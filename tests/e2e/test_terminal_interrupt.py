@@ -1,5 +1,6 @@
 """Ctrl-C typed in a real terminal (tmux) on `chess | chess-pgn > game.pgn` keeps the game in
-both places: chess-pgn's record of the moves played, and the game's own collection."""
+both places: chess-pgn's record of the moves played, and the game's own, left to resume and
+appended to its collection once a new game is started over it."""
 
 import os
 import shlex
@@ -9,9 +10,10 @@ import tempfile
 import unittest
 
 from game_session import GameSession, program_path, repository_root
-from game_test_case import GAME_KEY, shows_board
-from kept_games import (KeptGameChecks, moves_of, play_as_kept, read_collection, tags_of,
-                        wait_for)
+from game_test_case import GAME_KEY, GameTestCase, shows_board
+from kept_games import (KeptGameChecks, in_progress_text, moves_of, play_as_kept,
+                        read_collection, tags_of, wait_for)
+from resume_steps import ResumeSteps, kept_entries
 from virtual_display import VirtualDisplay
 
 OPENING = [("e2", "e4"), ("e7", "e5"), ("g1", "f3")]
@@ -96,7 +98,7 @@ class TerminalSession(GameSession):
         self.display.stop()
 
 
-class TerminalInterruptTest(unittest.TestCase, KeptGameChecks):
+class TerminalInterruptTest(GameTestCase, KeptGameChecks, ResumeSteps):
     def test_ctrl_c_on_the_pipeline_keeps_the_moves_played(self):
         if not shutil.which("tmux"):
             self.skipTest("tmux is not installed; scripts/setup.sh installs it")
@@ -116,11 +118,17 @@ class TerminalInterruptTest(unittest.TestCase, KeptGameChecks):
         session.interrupt()
         wait_for(lambda: not session.running(), "the pipeline ended")
         self.assertEqual(session.last_statuses(), [INTERRUPTED_STATUS] * 2, session.screen())
-        [kept] = self.assert_read_cleanly(read_collection(folder.name))
-        self.assertEqual((moves_of(kept), tags_of(kept)["Result"]), (PLAYED, "*"))
         with open(session.record, encoding="utf-8") as record:
             [recorded] = self.assert_read_cleanly(record.read())
         self.assertEqual((moves_of(recorded), tags_of(recorded)["Result"]), (PLAYED, "*"))
+        self.assertEqual(read_collection(folder.name), "")
+        left_over = in_progress_text(folder.name)
+        self.assertEqual((moves_of(left_over), kept_entries(left_over)),
+                         (PLAYED, ["drop"] * len(OPENING)))
+
+        self.close_and_expect_success(self.start_new_game_over_offered(folder.name))
+        [kept] = self.assert_read_cleanly(read_collection(folder.name))
+        self.assertEqual((moves_of(kept), tags_of(kept)["Result"]), (PLAYED, "*"))
 
 
 if __name__ == "__main__":

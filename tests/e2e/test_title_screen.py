@@ -30,31 +30,35 @@ def bands(rows):
     return [tuple(run) for run in runs]
 
 
+def assert_three_title_lines(test, frame):
+    """The title screen as it is when nothing waits to be resumed: red text on black, three
+    lines centred across the window, the middle one on its centre, each longer than the last."""
+    test.assertEqual(frame.count(lambda colour: colour not in (RED, BLACK)), 0,
+                     "the title screen holds something besides red text on black")
+    lines = bands(frame.rows_with(is_pure_red))
+    test.assertEqual(len(lines), TITLE_LINES, lines)
+    widths = []
+    for top, bottom in lines:
+        left, _, right, _ = frame.bounds(is_pure_red, (0, top, frame.width, bottom))
+        test.assertAlmostEqual((left + right) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
+        widths.append(right - left)
+    middle_top, middle_bottom = lines[1]
+    test.assertAlmostEqual((middle_top + middle_bottom) / 2, WINDOW_CENTRE,
+                           delta=MIDDLE_LINE_TOLERANCE)
+    # "Press "G" to start" is the shortest text, "Press "C" if in checkmate" the longest.
+    test.assertEqual(widths, sorted(widths), widths)
+
+
 class TitleScreenTest(GameTestCase):
     def test_three_red_lines_centred_on_the_window(self):
         session = self.start_game()
         session.wait_for_window()
         window_time = time.monotonic()
-        frame = session.wait_for_frame(shows_title, "the title texts")
+        session.wait_for_frame(shows_title, "the title texts")
         title_time = time.monotonic()
         print(f"start-up: window after {window_time - session.start_time:.2f} s, "
               f"title texts after {title_time - session.start_time:.2f} s", file=sys.stderr)
-        frame = session.capture(save_as="title_screen")
-
-        self.assertEqual(frame.count(lambda colour: colour not in (RED, BLACK)), 0,
-                         "the title screen holds something besides red text on black")
-        lines = bands(frame.rows_with(is_pure_red))
-        self.assertEqual(len(lines), TITLE_LINES, lines)
-        widths = []
-        for top, bottom in lines:
-            left, _, right, _ = frame.bounds(is_pure_red, (0, top, frame.width, bottom))
-            self.assertAlmostEqual((left + right) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
-            widths.append(right - left)
-        middle_top, middle_bottom = lines[1]
-        self.assertAlmostEqual((middle_top + middle_bottom) / 2, WINDOW_CENTRE,
-                               delta=MIDDLE_LINE_TOLERANCE)
-        # "Press "G" to start" is the shortest text, "Press "C" if in checkmate" the longest.
-        self.assertEqual(widths, sorted(widths), widths)
+        assert_three_title_lines(self, session.capture(save_as="title_screen"))
         self.close_and_expect_success(session)
 
     def test_draw_and_checkmate_keys_do_nothing_before_the_game(self):

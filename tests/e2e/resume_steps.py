@@ -1,0 +1,118 @@
+"""Steps shared by the tests of a game left unfinished: the drops its file keeps, and the title
+screen that offers it, with the keys that resume it or start a new game over it."""
+
+import os
+import re
+
+from board_geometry import is_pure_red
+from game_test_case import GAME_KEY, shows_board
+from kept_games import files_beside, games_of, left_over_path, read_collection, wait_for
+from pgn_checks import COMMENT, MOVE_NUMBER, RESULTS, move_text
+from square_pictures import shows
+from starting_position import STARTING_POSITION
+from test_title_screen import TITLE_LINES, bands, shows_title
+
+RESUME_KEY = "r"
+RESUMED_HERE = "The game was interrupted here and resumed"
+# The title's lines once it offers a game to resume: "Press "R" to resume" under the three.
+OFFERING_TITLE_LINES = TITLE_LINES + 1
+ENTRY = re.compile(r"^%(drop) -?\d+ -?\d+ -?\d+ -?\d+ -?\d+ -?\d+$|^%(resumed)$", re.M)
+# The last line of a whole drops section: its entries, and the bytes and the hash of its trace.
+END_LINE = re.compile(r"^%end (\d+) (\d+) ([0-9a-f]+)\n\Z", re.M)
+FNV_START = 0xCBF29CE484222325
+FNV_PRIME = 0x100000001B3
+HASH_MASK = (1 << 64) - 1
+
+
+def in_progress_of(session):
+    """The text of the session's own game in progress, or "" while it has none."""
+    try:
+        with open(left_over_path(session.data_home, session.pid), encoding="utf-8") as saved:
+            return saved.read()
+    except FileNotFoundError:
+        return ""
+
+
+def files_of_others(session):
+    """The files beside the collection that are not of the session's own game in progress."""
+    own = re.escape(os.path.basename(left_over_path(session.data_home, session.pid)))
+    return [name for name in files_beside(session.data_home)
+            if not re.fullmatch(own + r"(\.lock|\.tmp)?", name)]
+
+
+def kept_entries(text):
+    """The entries below a saved game's record, "drop" or "resumed" each, once its drops section
+    ends whole; None before."""
+    if not END_LINE.search(text):
+        return None
+    return [drop or resumed for drop, resumed in ENTRY.findall(text)]
+
+
+def end_line_sums(text):
+    """What the end line of the drops says: (entries, trace bytes, trace hash)."""
+    entries, length, hashed = END_LINE.search(text).groups()
+    return int(entries), int(length), int(hashed, 16)
+
+
+def trace_sums(lines):
+    """(bytes, FNV-1a 64 hash) of the trace whose lines these are."""
+    text = "".join(line + "\n" for line in lines).encode("utf-8")
+    hashed = FNV_START
+    for byte in text:
+        hashed = ((hashed ^ byte) * FNV_PRIME) & HASH_MASK
+    return len(text), hashed
+
+
+def plies_before(game, comment):
+    """For each place the comment stands in the game's moves, how many moves come before it."""
+    places, plies = [], 0
+    for piece in re.split(f"({COMMENT.pattern})", move_text(game)):
+        if piece.startswith("{"):
+            if " ".join(piece[1:-1].split()) == comment:
+                places.append(plies)
+        else:
+            plies += sum(1 for word in piece.split()
+                         if not MOVE_NUMBER.match(word) and word not in RESULTS)
+    return places
+
+
+def title_lines(frame):
+    """The runs of pixel rows holding the title's red text."""
+    return bands(frame.rows_with(is_pure_red))
+
+
+def shows_starting_position(frame):
+    return all(shows(frame, code, column, row) for row, codes in enumerate(STARTING_POSITION)
+               for column, code in enumerate(codes))
+
+
+class ResumeSteps:
+    """Steps for a GameTestCase with KeptGameChecks on games left unfinished."""
+
+    def wait_for_title(self, session, offering):
+        """The first title frame, which offers a game to resume or not as `offering` says."""
+        frame = session.wait_for_frame(shows_title, "the title texts")
+        lines = title_lines(frame)
+        self.assertEqual(len(lines), OFFERING_TITLE_LINES if offering else TITLE_LINES, lines)
+        return frame
+
+    def start_offering(self, data_home, **options):
+        """The game started again on the data folder, its title screen offering to resume."""
+        session = self.start_title_screen(data_home=data_home, **options)
+        self.wait_for_title(session, offering=True)
+        return session
+
+    def resume(self, session):
+        """Holds R on the offering title screen until the board shows; returns that frame."""
+        return self.press_until(session, RESUME_KEY, shows_board, "the resumed board")
+
+    def start_new_game_over_offered(self, data_home, **options):
+        """The game started again, offering the game left unfinished, then G: the new game's
+        board from the starting position, once the game offered is appended to the collection
+        and its files are gone."""
+        session = self.start_offering(data_home, **options)
+        before = len(games_of(read_collection(data_home)))
+        self.press_until(session, GAME_KEY, shows_starting_position, "the new game's board")
+        wait_for(lambda: len(games_of(read_collection(data_home))) > before
+                 and not files_beside(data_home), "the game offered appended and its files gone")
+        return session
