@@ -20,6 +20,10 @@ namespace {
 
 // Another game appending holds the lock for a few milliseconds; far longer means it is stuck.
 constexpr std::chrono::milliseconds LOCK_LIMIT = std::chrono::seconds(5);
+// What the next start does with a game kept beside the collection: one that ended goes to the
+// collection, one left unfinished is offered.
+constexpr const char* APPEND = "append";
+constexpr const char* RESUME = "resume";
 
 }  // namespace
 
@@ -52,8 +56,9 @@ struct gameKeeper::sharedState {
   void keepFinished();
   void keepEnded(gameEnding how);
   void note(const fileProblem& problem);
-  // Says what of a game the collection could not take is kept, and where.
-  void reportLost(const fileProblem& why);
+  // Says what of a game the collection could not take is kept, where, and what the next start
+  // does with it: appends it, or offers it to resume.
+  void reportLost(const fileProblem& why, const char* nextStart);
   gameOrigin origin();
 
   const std::filesystem::path collection;
@@ -100,14 +105,14 @@ void gameKeeper::sharedState::note(const fileProblem& problem) {
   if (first) report("game record: " + problem);
 }
 
-void gameKeeper::sharedState::reportLost(const fileProblem& why) {
+void gameKeeper::sharedState::reportLost(const fileProblem& why, const char* nextStart) {
   {
     std::lock_guard lock(mutex);
     failed = true;
   }
   const std::string kept = saved ? inProgress.string() + " holds " + std::to_string(pliesSaved) +
                                        " of its " + std::to_string(game.plyCount()) +
-                                       " moves for the next start to append"
+                                       " moves for the next start to " + nextStart
                                  : "none of its moves could be saved";
   report("game record: the game was not kept: " + why + "; " + kept);
 }
@@ -210,8 +215,9 @@ void gameKeeper::sharedState::keepEnded(gameEnding how) {
   }
   // Kept for the next start to append, as the game ended if the disk takes that much; the line
   // that follows says how much of it is kept.
-  if (save(record).empty()) pliesSaved = game.plyCount();
-  reportLost(problem);
+  const bool ended = save(record).empty();
+  if (ended) pliesSaved = game.plyCount();
+  reportLost(problem, ended ? APPEND : RESUME);
 }
 
 void gameKeeper::sharedState::keepFinished() {
@@ -226,7 +232,7 @@ void gameKeeper::sharedState::keepFinished() {
   }
   if (how != gameEnding::leftUnfinished) return keepEnded(how);
   // Left for the next start to resume, as it stood after its last drop.
-  if (const fileProblem problem = saveInProgress(); !problem.empty()) reportLost(problem);
+  if (const fileProblem problem = saveInProgress(); !problem.empty()) reportLost(problem, RESUME);
 }
 
 void gameKeeper::sharedState::keep() {

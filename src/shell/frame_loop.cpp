@@ -48,10 +48,12 @@ void titleFrame(gameInput& input) {
   }
   const bool drawn = drawIfDue(drawTitleTexts);
   if (resumeOffered && input.keyDown(platform::key::r)) {
-    // Offered once: a game that cannot be played again stays in the collection instead.
+    // Offered once: a game that cannot be played again goes to the collection instead, and the
+    // title screen is drawn again without the offer, on a cleared window.
     resumeOffered = false;
     redrawDue = true;
     mainRun = resumeGame != nullptr && resumeGame();
+    if (!mainRun) clearTitleScreen();
   } else if (input.keyDown(platform::key::g)) {
     if (gameStarting != nullptr) gameStarting();
     mainRun = true;

@@ -1,5 +1,6 @@
 #include "shell/title_screen.h"
 
+#include "shell/colours.h"
 #include "shell/game_state.h"
 #include "shell/text_drawing.h"
 
@@ -17,6 +18,10 @@ platform::image titleText(const char* text) {
 }
 
 }  // namespace
+
+void clearTitleScreen() {
+  window.fill(0, 0, WINDOW_X, WINDOW_Y, BLACK);
+}
 
 void drawTitleTexts() {
   const platform::image start = titleText(START_TEXT);

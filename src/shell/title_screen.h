@@ -6,5 +6,7 @@ namespace shell {
 // Renders the three texts afresh and blits them centred across, text 2 around the middle, over
 // whatever the window holds; a fourth below them while an interrupted game can be resumed.
 void drawTitleTexts();
+// Paints the whole window black, as it is before the title screen's first frame.
+void clearTitleScreen();
 
 }  // namespace shell

@@ -24,11 +24,13 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks, ResumeSteps):
     def collection(self, data_home):
         return os.path.join(data_home, "chess", "games.pgn")
 
-    def lost_line(self, data_home, session, saved, played):
+    def lost_line(self, data_home, session, saved, played, next_start="resume"):
+        """The line of a game the full disk took only `saved` of its moves of: its last save, left
+        unfinished, for the next start to resume."""
         return (f"game record: the game was not kept: cannot append to "
                 f"{self.collection(data_home)}: No space left on device; "
                 f"{left_over_path(data_home, session.pid)} holds {saved} of its {played} moves "
-                "for the next start to append")
+                f"for the next start to {next_start}")
 
     def append_at_the_next_start(self, data_home, offered):
         """Starts again on a sound disk and waits for the left-over to be appended: at once for a
@@ -57,7 +59,8 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks, ResumeSteps):
                     game.move(origin, destination)
                 session.tap_key("d")
                 self.assertEqual(session.wait_for_exit(), FAILED_STATUS, session.stderr.lines)
-                self.assertEqual(session.stderr.lines, [self.lost_line(data_home, session, 3, 3)])
+                self.assertEqual(session.stderr.lines,
+                                 [self.lost_line(data_home, session, 3, 3, "append")])
                 self.assertEqual(read_collection(data_home), A_KEPT_GAME)
 
                 kept = self.append_at_the_next_start(data_home, offered=False)

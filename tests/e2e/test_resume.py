@@ -397,9 +397,6 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
                 self.assertEqual(session.stderr.lines, [line])
 
 
-    # The title screen is drawn over what it showed before, never cleared: once R is refused, the
-    # fourth line stays on the screen, though R no longer does anything.
-    @unittest.expectedFailure
     def test_once_r_is_refused_the_title_screen_is_as_without_the_offer(self):
         data_home = self.data_home_of_its_own()
         write_file(left_over_path(data_home, DEAD), left_over_with_drops([E4]))
