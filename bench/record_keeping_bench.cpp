@@ -59,14 +59,14 @@ class scratchCollection {
 // A drop as the record keeps it, the same each time.
 const shell::recordedDrop NOTED_DROP{{339, 489}, {337, 337}, {337, 337}};
 
-// The trace to the writer, when there is one, and to the record, as the game routes them, and
-// the drops the game notes for the record.
+// The trace to the writer, when there is one, and to the record, as the game routes them: the
+// record takes each drop with its trace, held until the drop is noted.
 class keptTrace {
  public:
   explicit keptTrace(bench::writerTrace* trace)
       : keeper_(collection_.file(), ignoreReport),
         stream_(trace != nullptr ? trace->stream() : alone_.stream()) {
-    shell::traceSink queue = [this](std::string_view text) { keeper_.queue(text); };
+    shell::traceSink queue = [this](std::string_view text) { dropTrace_.append(text); };
     if (trace != nullptr) {
       trace->addSink(std::move(queue));
     } else {
@@ -76,7 +76,10 @@ class keptTrace {
   std::ostream& stream() { return stream_; }
   // Notes a drop after its trace, as the game does for its record.
   bench::alongsideDrop noteDrop() {
-    return [this] { keeper_.queueDrop(shell::dropWords(NOTED_DROP)); };
+    return [this] {
+      keeper_.queueDrop(shell::dropWords(NOTED_DROP), dropTrace_);
+      dropTrace_.clear();
+    };
   }
   // Writes the record; true when it was written.
   bool finish() { return keeper_.finish(collection::gameEnding::leftUnfinished); }
@@ -84,6 +87,7 @@ class keptTrace {
  private:
   const scratchCollection collection_;
   collection::gameKeeper keeper_;
+  std::string dropTrace_;
   shell::fannedTrace alone_;  // with the trace off, the record is the only sink
   std::ostream& stream_;
 };

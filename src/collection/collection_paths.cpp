@@ -2,24 +2,31 @@
 
 #include <cstdlib>
 #include <string>
-#include <string_view>
 
 namespace collection {
 namespace {
 
 constexpr const char* FOLDER = "chess";
 constexpr const char* COLLECTION_NAME = "games.pgn";
-constexpr const char* IN_PROGRESS_MARK = ".in-progress-";
-constexpr const char* LOCK_SUFFIX = ".lock";
-constexpr const char* TEMPORARY_SUFFIX = ".tmp";
+constexpr std::string_view IN_PROGRESS_MARK = ".in-progress-";
+constexpr std::string_view LOCK_SUFFIX = ".lock";
+// A game's name, and the unpredictable part of a temporary file's: lower-case hexadecimal.
+constexpr std::string_view NAME_CHARACTERS = "0123456789abcdef";
 
 std::filesystem::path variable(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
 }
 
-std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
-  return file.parent_path() / (file.filename().string() + suffix);
+bool isName(std::string_view text) {
+  return !text.empty() && text.find_first_not_of(NAME_CHARACTERS) == std::string_view::npos;
+}
+
+// Takes the suffix off the text if it ends with it.
+bool cut(std::string_view& text, std::string_view suffix) {
+  if (!text.ends_with(suffix)) return false;
+  text.remove_suffix(suffix.size());
+  return true;
 }
 
 }  // namespace
@@ -35,32 +42,40 @@ std::filesystem::path defaultCollection() {
   return dataHome / FOLDER / COLLECTION_NAME;
 }
 
-std::filesystem::path inProgressFile(const std::filesystem::path& collection, pid_t owner) {
-  return withSuffix(collection, (IN_PROGRESS_MARK + std::to_string(owner)).c_str());
+std::filesystem::path inProgressFile(const std::filesystem::path& collection,
+                                     std::string_view gameName) {
+  return collection.parent_path() /
+         (collection.filename().string() + std::string(IN_PROGRESS_MARK) + std::string(gameName));
 }
 
 std::filesystem::path ownerLock(const std::filesystem::path& inProgress) {
-  return withSuffix(inProgress, LOCK_SUFFIX);
+  return inProgress.parent_path() / (inProgress.filename().string() + std::string(LOCK_SUFFIX));
 }
 
-std::filesystem::path temporaryFile(const std::filesystem::path& inProgress) {
-  return withSuffix(inProgress, TEMPORARY_SUFFIX);
-}
-
-std::filesystem::path inProgressOwning(const std::filesystem::path& collection,
-                                       const std::filesystem::path& file) {
-  if (file.parent_path() != collection.parent_path()) return {};
-  const std::string prefix = collection.filename().string() + IN_PROGRESS_MARK;
-  std::string name = file.filename().string();
-  // A save cut short by a kill may leave the temporary file or the lock alone.
-  for (const std::string_view suffix : {TEMPORARY_SUFFIX, LOCK_SUFFIX}) {
-    if (!name.ends_with(suffix)) continue;
-    name.resize(name.size() - suffix.size());
-    break;
+std::optional<inProgressPart> inProgressPartOf(const std::filesystem::path& collection,
+                                               const std::filesystem::path& file) {
+  if (file.parent_path() != collection.parent_path()) return std::nullopt;
+  const std::string prefix = collection.filename().string() + std::string(IN_PROGRESS_MARK);
+  const std::string whole = file.filename().string();
+  if (!whole.starts_with(prefix)) return std::nullopt;
+  std::string_view name = std::string_view(whole).substr(prefix.size());
+  inProgressPart part{{}, inProgressPart::kind::save};
+  if (cut(name, LOCK_SUFFIX)) {
+    part.what = inProgressPart::kind::lock;
+  } else if (cut(name, TEMPORARY_SUFFIX)) {
+    part.what = inProgressPart::kind::temporary;
+    // Earlier versions wrote one temporary file a game, without the unpredictable part.
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos) {
+      if (!isName(name.substr(dot + 1))) return std::nullopt;
+      name = name.substr(0, dot);
+    }
+    // What a lock is made under before it takes its name, left by a kill in between.
+    cut(name, LOCK_SUFFIX);
   }
-  if (!name.starts_with(prefix) || name.size() == prefix.size()) return {};
-  if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) return {};
-  return file.parent_path() / name;
+  if (!isName(name)) return std::nullopt;
+  part.game = std::string(name);
+  return part;
 }
 
 }  // namespace collection

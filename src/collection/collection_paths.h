@@ -1,10 +1,10 @@
-// Where the games go: the collection, and the file beside it that holds a game in progress.
+// Where the games go: the collection, and the files beside it that hold a game in progress.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace collection {
 
@@ -12,15 +12,25 @@ namespace collection {
 // the variable is unset, empty or not absolute. Empty when neither it nor HOME says where.
 std::filesystem::path defaultCollection();
 
-// The game in progress of the program with this process id, beside the collection.
-std::filesystem::path inProgressFile(const std::filesystem::path& collection, pid_t owner);
-// The lock its owner holds for as long as it plays; a lock nobody holds marks a game left over.
+// The file beside the collection that holds the game named so while it is played: its GameId,
+// never a number the system hands out again.
+std::filesystem::path inProgressFile(const std::filesystem::path& collection,
+                                     std::string_view gameName);
+// The lock its game holds for as long as it is played; a lock nobody holds marks a game left over.
 std::filesystem::path ownerLock(const std::filesystem::path& inProgress);
-// Where the game in progress is written before it is renamed over the last one.
-std::filesystem::path temporaryFile(const std::filesystem::path& inProgress);
-// The game in progress beside this collection that the file belongs to: the file itself, or the
-// game whose temporary file or lock it is. Empty for any other file.
-std::filesystem::path inProgressOwning(const std::filesystem::path& collection,
-                                       const std::filesystem::path& file);
+// The suffix of the files a save is written to before it is renamed over the last one; their
+// names hold a part nobody can predict between the game's file and the suffix.
+inline constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+
+// What a file beside the collection is of a game in progress.
+struct inProgressPart {
+  enum class kind { save, lock, temporary };
+  std::string game;  // the name the game's files carry
+  kind what;
+};
+// The part of a game in progress that the file is; nothing for any other file. Games kept by
+// earlier versions, named by a process number, are games in progress too.
+std::optional<inProgressPart> inProgressPartOf(const std::filesystem::path& collection,
+                                               const std::filesystem::path& file);
 
 }  // namespace collection

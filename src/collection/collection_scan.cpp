@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 #include "collection/record_text.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 // Longer tag names and values are nobody's game name; what a foreign file holds stays bounded.
 constexpr std::size_t LONGEST_KEPT = 64;
+// What a record that names the game but not its number of moves holds.
+constexpr std::size_t EVERY_MOVE = std::numeric_limits<std::size_t>::max();
 
 void keepBounded(std::string& into, std::string_view text) {
   const std::size_t room = into.size() <= LONGEST_KEPT ? LONGEST_KEPT + 1 - into.size() : 0;
@@ -46,9 +49,41 @@ bool isResult(std::string_view symbol) {
 
 collectionScan::collectionScan(std::string gameId) : gameId_(std::move(gameId)) {}
 
+void collectionScan::lookFor(const std::string& gameId) {
+  if (gameId == gameId_) return;
+  gameId_ = gameId;
+  held_.reset();
+  gameNamed_ = false;
+}
+
+std::optional<std::size_t> collectionScan::heldPlies() const {
+  if (!gameNamed_) return held_;
+  const std::size_t plies = gamePlies_.value_or(EVERY_MOVE);
+  return held_ ? std::max(*held_, plies) : plies;
+}
+
+void collectionScan::beginGame() {
+  gameNamed_ = false;
+  gamePlies_.reset();
+}
+
+void collectionScan::endGame() {
+  held_ = heldPlies();
+  gameOpen_ = false;
+  beginGame();
+}
+
+void collectionScan::takeWord(std::string_view word) {
+  if (isResult(word)) {
+    endGame();
+  } else {
+    gameOpen_ = true;
+  }
+}
+
 void collectionScan::endSymbol() {
   if (symbol_.empty()) return;
-  gameOpen_ = !isResult(symbol_);
+  takeWord(symbol_);
   symbol_.clear();
 }
 
@@ -71,7 +106,7 @@ std::size_t collectionScan::takeMoves(std::string_view text, std::size_t at) {
       const std::string_view word = text.substr(at, end - at);
       // Only a word the text cuts is kept, to be finished by the next text.
       if (symbol_.empty() && end < text.size()) {
-        gameOpen_ = !isResult(word);
+        takeWord(word);
       } else {
         keepBounded(symbol_, word);
       }
@@ -88,7 +123,7 @@ std::size_t collectionScan::takeMoves(std::string_view text, std::size_t at) {
 void collectionScan::takeInMoves(char c, char before) {
   switch (c) {
     case '*':
-      gameOpen_ = false;
+      endGame();
       break;
     case '{':
       place_ = place::braceComment;
@@ -102,6 +137,7 @@ void collectionScan::takeInMoves(char c, char before) {
       break;
     case '[':
       // A game begins with its tags.
+      if (!gameOpen_) beginGame();
       gameOpen_ = true;
       place_ = place::tagName;
       tagName_.clear();
@@ -168,7 +204,8 @@ void collectionScan::takeInTag(char c) {
 
 void collectionScan::endTag() {
   place_ = place::moves;
-  if (!gameId_.empty() && tagName_ == GAME_ID_TAG && tagValue_ == gameId_) found_ = true;
+  if (!gameId_.empty() && tagName_ == GAME_ID_TAG && tagValue_ == gameId_) gameNamed_ = true;
+  if (tagName_ == PLY_COUNT_TAG) gamePlies_ = countIn(tagValue_);
 }
 
 void collectionScan::take(std::string_view text) {

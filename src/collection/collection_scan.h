@@ -1,8 +1,11 @@
-// What an append must know of the collection it adds to, read once from its start: whether the
-// game is in it already, and what its end leaves open, since a comment or a tag left open by a
-// file cut short would swallow a record put after it.
+// What an append must know of the collection it adds to, read from its start: how much of the
+// game the collection holds already, and what its end leaves open, since a comment or a tag left
+// open by a file cut short would swallow a record put after it. A scan can stop and go on later
+// from where it stopped, with what was appended meanwhile.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,10 +16,14 @@ class collectionScan {
   // Looks for a record that names the game `gameId`; for none when it is empty.
   explicit collectionScan(std::string gameId);
 
+  // From here on looks for the game `gameId`; what was found of another is forgotten.
+  void lookFor(const std::string& gameId);
   // Takes the next piece of the collection's text, cut anywhere.
   void take(std::string_view text);
-  // Whether a tag of the text so far names the game looked for.
-  bool holdsGame() const { return found_; }
+  // The most moves a record of the text so far that names the game holds, by its PlyCount tag;
+  // nothing when none names it. A record that names it without saying holds every move.
+  std::optional<std::size_t> heldPlies() const;
+  bool holdsGame() const { return heldPlies().has_value(); }
   // What goes before a record so that it reads as a game of its own: what closes the tag, the
   // comment or the variations the text leaves open, the result of a game it leaves without one
   // (`*`, unknown), then the line ends up to a blank line.
@@ -32,6 +39,10 @@ class collectionScan {
   void takeInTag(char c);
   void endTag();
   void endSymbol();
+  // A word of the move text: a move, a number or a result.
+  void takeWord(std::string_view word);
+  void beginGame();
+  void endGame();
   bool inTag() const;
   // What closes the tag or the comment the text ends in.
   std::string closingOfPlace() const;
@@ -45,7 +56,9 @@ class collectionScan {
   bool gameOpen_ = false;
   std::string tagName_;
   std::string tagValue_;
-  bool found_ = false;
+  std::optional<std::size_t> held_;       // of the games ended so far
+  bool gameNamed_ = false;                // whether the game being read names the one looked for
+  std::optional<std::size_t> gamePlies_;  // what the PlyCount tag of the game being read says
   // The text's last two characters; a file starts as if after a blank line.
   char beforeLast_ = '\n';
   char last_ = '\n';

@@ -2,14 +2,11 @@
 
 #include <pthread.h>
 #include <sched.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <optional>
 #include <utility>
-#include <vector>
 
 #include "collection/collection_paths.h"
 #include "collection/record_files.h"
@@ -28,70 +25,107 @@ constexpr const char* RESUME = "resume";
 }  // namespace
 
 struct gameKeeper::sharedState {
-  // A drop, or a place of resuming, queued after so many bytes of the text queued with it.
+  // A drop, or a place of resuming, with the length of the trace it wrote.
   struct queuedEntry {
-    std::size_t after;
+    std::size_t traceBytes;
     keptEntry entry;
   };
 
-  sharedState(const std::filesystem::path& collectionFile, streams::problemReport reportTo)
+  // What the game's thread hands to the keeper's, under the lock.
+  struct inbox {
+    std::string traces;  // the queued drops' traces, one after another
+    std::vector<queuedEntry> entries;
+    std::vector<leftOver> toKeep;  // left-overs to append to the collection
+    std::optional<leftOver> goesOnFrom;
+    gameOrigin origin;
+    bool closing = false;
+    gameEnding ending = gameEnding::leftUnfinished;
+
+    bool empty() const {
+      return entries.empty() && toKeep.empty() && !goesOnFrom && traces.empty();
+    }
+  };
+
+  // The game as its records give it.
+  struct playedGame {
+    record::traceRecorder record;
+    std::vector<keptEntry> entries;
+    traceSum trace;                      // of the drops' traces
+    std::vector<std::size_t> resumedAt;  // the plies at each place of resuming
+  };
+
+  // What of the game its file beside the collection holds.
+  struct savedState {
+    int plies = 0;
+    bool commented = false;
+    std::size_t entries = 0;
+    friend bool operator==(const savedState&, const savedState&) = default;
+  };
+
+  static savedState stateOf(const playedGame& game) {
+    return {game.record.plyCount(), !game.record.record().closingComment.empty(),
+            game.entries.size()};
+  }
+
+  sharedState(const std::filesystem::path& collectionFile, streams::problemReport reportTo,
+              std::vector<leftOver> leftOvers, std::string offered)
       : collection(std::filesystem::absolute(collectionFile)),
-        inProgress(inProgressFile(collection, ::getpid())),
         report(std::move(reportTo)),
-        id(newGameId()),
-        started(std::time(nullptr)) {}
+        offeredGameId(std::move(offered)) {
+    queued.toKeep = std::move(leftOvers);
+    queued.origin = {std::time(nullptr), newGameId()};
+  }
 
   void keep();
+  void lookAtTheCollection();
   // Takes what was queued; false once the game has ended and everything is taken.
   bool takeQueued();
-  // Hands the rules' text to the record up to each drop taken, and keeps the drops in order; the
-  // text after the last drop waits for that drop.
-  void takeInOrder();
-  void feed(std::string_view text);
+  void take(inbox& taken);
+  // Hands each drop's trace to the record, and keeps the drops in order.
+  void feed(inbox& taken);
   fileProblem saveInProgress();
-  // The game in progress as saved: its record, and below it the drops so far.
-  std::string inProgressText();
-  // Writes the text over the game in progress; what went wrong, if anything.
+  // The game in progress as saved, ended as given: its record, and below it the drops so far.
+  std::string savedText(gameEnding ending);
+  // The game's own file, named by the game.
+  const std::filesystem::path& ownFile();
+  // Writes the text over the game in progress, holding its lock from the first save on.
   fileProblem save(const std::string& text);
+  // The files of the game this one goes on from that are not this game's own; then none.
+  std::vector<std::filesystem::path> takeEarlierFiles();
   void keepFinished();
   void keepEnded(gameEnding how);
   void note(const fileProblem& problem);
   // Says what of a game the collection could not take is kept, where, and what the next start
   // does with it: appends it, or offers it to resume.
   void reportLost(const fileProblem& why, const char* nextStart);
-  gameOrigin origin();
 
   const std::filesystem::path collection;
-  const std::filesystem::path inProgress;
   const streams::problemReport report;
+  const std::string offeredGameId;
 
-  record::traceRecorder game;
-  std::optional<fileLock> owned;  // held from the first save on
-  int pliesSaved = 0;
-  bool commentSaved = false;
-  std::size_t entriesSaved = 0;
-  bool saved = false;  // whether the game in progress holds any state of this game
-  std::vector<keptEntry> entries;
-  traceSum trace;                        // of the text handed to the record
-  std::vector<std::size_t> resumedAt;    // the plies at each place of resuming
-  std::optional<resumableGame> earlier;  // the left-over this game goes on from, until saved
-
-  // The thread's, swapped with the queue's: neither side allocates per drop.
-  std::string taken;
-  std::vector<queuedEntry> takenEntries;
-  std::string untaken;  // text whose drop has not come yet
+  // The thread's own.
+  playedGame game;
+  gameOrigin origin;
+  std::optional<collectionMark> mark;  // the collection as it stood when the program started
+  struct {
+    std::filesystem::path file;  // named by the game, once it is saved
+    gameLock lock;               // held from the first save on, for the game's whole life
+    std::uint64_t count = 0;     // of the saves made, in every sitting
+    savedState state;
+    // Where the game's last save lies, and how many moves it holds there: the file the game
+    // went on from until this one's first save.
+    std::filesystem::path keptAt;
+    int pliesKept = 0;
+  } saves;
+  std::optional<leftOver> earlier;  // the left-over this game goes on from, until it is saved
 
   std::mutex mutex;
   std::condition_variable work;
-  std::string queued;
-  std::vector<queuedEntry> queuedEntries;
-  std::optional<resumableGame> resumedFrom;
-  std::optional<resumableGame> leftOver;
-  bool closing = false;
-  gameEnding ending = gameEnding::leftUnfinished;
+  inbox queued;
   bool failed = false;
-  std::string id;
-  std::time_t started;
+  std::condition_variable looked;
+  bool lookedAtTheCollection = false;
+  std::optional<std::size_t> offeredPliesKept;
 };
 
 void gameKeeper::sharedState::note(const fileProblem& problem) {
@@ -110,125 +144,147 @@ void gameKeeper::sharedState::reportLost(const fileProblem& why, const char* nex
     std::lock_guard lock(mutex);
     failed = true;
   }
-  const std::string kept = saved ? inProgress.string() + " holds " + std::to_string(pliesSaved) +
-                                       " of its " + std::to_string(game.plyCount()) +
-                                       " moves for the next start to " + nextStart
-                                 : "none of its moves could be saved";
+  const std::string kept = saves.keptAt.empty() ? "none of its moves could be saved"
+                                                : saves.keptAt.string() + " holds " +
+                                                      std::to_string(saves.pliesKept) + " of its " +
+                                                      std::to_string(game.record.plyCount()) +
+                                                      " moves for the next start to " + nextStart;
   report("game record: the game was not kept: " + why + "; " + kept);
 }
 
-gameOrigin gameKeeper::sharedState::origin() {
+// Done first, so that a resume asking how much of its game the collection holds waits least; the
+// appends that follow are read again, as what came after, at the game's own append.
+void gameKeeper::sharedState::lookAtTheCollection() {
+  mark = markCollection(collection, offeredGameId);
   std::lock_guard lock(mutex);
-  return {started, id};
+  lookedAtTheCollection = true;
+  if (mark && !offeredGameId.empty()) offeredPliesKept = mark->scan.heldPlies();
+  looked.notify_all();
 }
 
 bool gameKeeper::sharedState::takeQueued() {
-  taken.clear();
-  takenEntries.clear();
-  std::optional<resumableGame> over;
+  inbox taken;
   {
     std::unique_lock lock(mutex);
-    work.wait(lock, [this] {
-      return !queued.empty() || !queuedEntries.empty() || leftOver || resumedFrom || closing;
-    });
-    if (queued.empty() && queuedEntries.empty() && !leftOver && !resumedFrom) return false;
-    taken.swap(queued);
-    takenEntries.swap(queuedEntries);
-    over = std::exchange(leftOver, std::nullopt);
-    if (resumedFrom) earlier = std::exchange(resumedFrom, std::nullopt);
+    work.wait(lock, [this] { return !queued.empty() || queued.closing; });
+    if (queued.empty()) return false;
+    std::swap(taken.traces, queued.traces);
+    std::swap(taken.entries, queued.entries);
+    std::swap(taken.toKeep, queued.toKeep);
+    std::swap(taken.goesOnFrom, queued.goesOnFrom);
+    origin = queued.origin;
   }
-  if (over) note(collection::keepLeftOver(collection, over->file(), over->saved(), LOCK_LIMIT));
-  takeInOrder();
+  take(taken);
   return true;
 }
 
-void gameKeeper::sharedState::feed(std::string_view text) {
-  game.takeText(text);
-  trace.add(text);
-}
-
-void gameKeeper::sharedState::takeInOrder() {
-  const std::size_t before = untaken.size();
-  untaken += taken;
-  std::size_t fed = 0;
-  for (queuedEntry& queuedOne : takenEntries) {
-    const std::size_t end = before + queuedOne.after;
-    feed(std::string_view(untaken).substr(fed, end - fed));
-    fed = end;
-    if (queuedOne.entry.resumedHere) resumedAt.push_back(game.plyCount());
-    entries.push_back(std::move(queuedOne.entry));
+void gameKeeper::sharedState::take(inbox& taken) {
+  for (const leftOver& over : taken.toKeep) note(over.keepIn(collection, LOCK_LIMIT));
+  if (taken.goesOnFrom) {
+    earlier = std::move(taken.goesOnFrom);
+    saves.count = earlier->drops() ? earlier->drops()->saveNumber : 0;
+    saves.keptAt = earlier->savedIn();
+    saves.pliesKept = static_cast<int>(earlier->plies());
+    // Its file is this game's own: the lock it was claimed by stays held.
+    if (earlier->name() == origin.id) saves.lock = earlier->handOverLock();
   }
-  untaken.erase(0, fed);
+  feed(taken);
 }
 
-std::string gameKeeper::sharedState::inProgressText() {
-  const gameOrigin from = origin();
-  std::string text = keptRecord(game, gameEnding::interrupted, from, resumedAt);
-  if (!entries.empty()) text += dropsText({from.id, from.started, entries, trace});
+void gameKeeper::sharedState::feed(inbox& taken) {
+  std::size_t fed = 0;
+  for (queuedEntry& queuedOne : taken.entries) {
+    const std::string_view trace = std::string_view(taken.traces).substr(fed, queuedOne.traceBytes);
+    fed += queuedOne.traceBytes;
+    game.record.takeText(trace);
+    game.trace.add(trace);
+    if (queuedOne.entry.resumedHere) game.resumedAt.push_back(game.record.plyCount());
+    game.entries.push_back(std::move(queuedOne.entry));
+  }
+}
+
+std::string gameKeeper::sharedState::savedText(gameEnding ending) {
+  std::string text = keptRecord(game.record, ending, origin, game.resumedAt);
+  if (!game.entries.empty()) {
+    text += dropsText({origin.id, origin.started, game.entries, game.trace, saves.count});
+  }
   return text;
 }
 
+// Named once the game's name is final: a game played on takes its name before its first drop.
+const std::filesystem::path& gameKeeper::sharedState::ownFile() {
+  if (saves.file.empty()) saves.file = inProgressFile(collection, origin.id);
+  return saves.file;
+}
+
 fileProblem gameKeeper::sharedState::save(const std::string& text) {
-  if (!owned) {
+  if (!saves.lock.held()) {
     if (fileProblem problem = makeFolderFor(collection); !problem.empty()) return problem;
-    owned.emplace(ownerLock(inProgress));
-    if (!owned->held()) {
-      fileProblem problem = owned->problem();
-      owned.reset();
-      return problem;
-    }
+    saves.lock = gameLock::created(ownerLock(ownFile()));
+    if (!saves.lock.held()) return saves.lock.problem();
   }
-  fileProblem problem = replaceWhole(inProgress, text);
-  saved = saved || problem.empty();
+  fileProblem problem = replaceWhole(ownFile(), text);
+  if (problem.empty()) {
+    saves.keptAt = saves.file;
+    saves.pliesKept = game.record.plyCount();
+  }
   return problem;
+}
+
+std::vector<std::filesystem::path> gameKeeper::sharedState::takeEarlierFiles() {
+  std::vector<std::filesystem::path> others;
+  if (!earlier) return others;
+  for (const std::filesystem::path& file : earlier->files()) {
+    if (file != ownFile() && file != saves.lock.file()) others.push_back(file);
+  }
+  earlier.reset();
+  return others;
 }
 
 // Saved once a move has stood, after every drop, refused ones too, since playing the game again
 // needs them all; a save that failed is made again at the next drop, once the disk may take it.
 // The files of a game this one goes on from go once this one's are saved.
 fileProblem gameKeeper::sharedState::saveInProgress() {
-  const bool commented = !game.record().closingComment.empty();
-  if (!worthKeeping(game)) return {};
-  if (game.plyCount() == pliesSaved && commented == commentSaved &&
-      entries.size() == entriesSaved) {
-    return {};
+  if (!worthKeeping(game.record) || stateOf(game) == saves.state) return {};
+  ++saves.count;
+  if (fileProblem problem = save(savedText(gameEnding::interrupted)); !problem.empty()) {
+    return problem;
   }
-  if (fileProblem problem = save(inProgressText()); !problem.empty()) return problem;
-  pliesSaved = game.plyCount();
-  commentSaved = commented;
-  entriesSaved = entries.size();
-  if (!earlier) return {};
-  fileProblem problem = removeGameInProgress(earlier->file());
-  earlier.reset();
-  return problem;
+  saves.state = stateOf(game);
+  return removeFiles(takeEarlierFiles());
 }
 
 void gameKeeper::sharedState::keepEnded(gameEnding how) {
-  const std::string record = keptRecord(game, how, origin(), resumedAt);
+  const std::string record = keptRecord(game.record, how, origin, game.resumedAt);
   fileProblem problem = makeFolderFor(collection);
-  if (problem.empty()) problem = appendWhole(collection, record, LOCK_LIMIT);
+  if (problem.empty()) problem = appendWhole(collection, record, LOCK_LIMIT, mark);
   if (problem.empty()) {
-    // Without the lock nothing was saved, and the files of that name are another program's.
-    if (owned) note(removeGameInProgress(inProgress));
-    if (earlier) note(removeGameInProgress(earlier->file()));
+    std::vector<std::filesystem::path> files = takeEarlierFiles();
+    // Without the lock nothing was saved, and the files of that name are not this game's; the
+    // lock goes last, so that no other program takes what is left for a game left over.
+    if (saves.lock.held()) {
+      files.push_back(ownFile());
+      files.push_back(saves.lock.file());
+    }
+    note(removeFiles(files));
     return;
   }
   // Kept for the next start to append, as the game ended if the disk takes that much; the line
-  // that follows says how much of it is kept.
-  const bool ended = save(record).empty();
-  if (ended) pliesSaved = game.plyCount();
+  // that follows says how much of it is kept, and where.
+  ++saves.count;
+  const bool ended = save(savedText(how)).empty();
+  if (ended) note(removeFiles(takeEarlierFiles()));
   reportLost(problem, ended ? APPEND : RESUME);
 }
 
 void gameKeeper::sharedState::keepFinished() {
-  feed(untaken);
-  untaken.clear();
-  game.endOfTrace();
-  if (!worthKeeping(game)) return;
+  game.record.endOfTrace();
+  if (!worthKeeping(game.record)) return;
   gameEnding how = gameEnding::leftUnfinished;
   {
     std::lock_guard lock(mutex);
-    how = ending;
+    how = queued.ending;
+    origin = queued.origin;
   }
   if (how != gameEnding::leftUnfinished) return keepEnded(how);
   // Left for the next start to resume, as it stood after its last drop.
@@ -240,13 +296,15 @@ void gameKeeper::sharedState::keep() {
   // no other core is free; batch threads wait their turn.
   const sched_param batch{};
   pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
-  note(recoverLeftOvers(collection, LOCK_LIMIT));
+  lookAtTheCollection();
   while (takeQueued()) note(saveInProgress());
   keepFinished();
 }
 
-gameKeeper::gameKeeper(const std::filesystem::path& collection, streams::problemReport report)
-    : state_(std::make_shared<sharedState>(collection, std::move(report))),
+gameKeeper::gameKeeper(const std::filesystem::path& collection, streams::problemReport report,
+                       std::vector<leftOver> leftOvers, const std::string& offeredGameId)
+    : state_(std::make_shared<sharedState>(collection, std::move(report), std::move(leftOvers),
+                                           offeredGameId)),
       thread_([state = state_] { state->keep(); }) {}
 
 gameKeeper::~gameKeeper() {
@@ -257,20 +315,13 @@ const std::filesystem::path& gameKeeper::collection() const {
   return state_->collection;
 }
 
-void gameKeeper::queue(std::string_view text) {
+void gameKeeper::queueDrop(std::string_view drop, std::string_view trace) {
   {
     std::lock_guard lock(state_->mutex);
-    if (state_->closing) return;
-    state_->queued.append(text);
-  }
-  state_->work.notify_one();
-}
-
-void gameKeeper::queueDrop(std::string drop) {
-  {
-    std::lock_guard lock(state_->mutex);
-    if (state_->closing) return;
-    state_->queuedEntries.push_back({state_->queued.size(), {std::move(drop), false}});
+    sharedState::inbox& queued = state_->queued;
+    if (queued.closing) return;
+    queued.traces.append(trace);
+    queued.entries.push_back({trace.size(), {std::string(drop), false}});
   }
   state_->work.notify_one();
 }
@@ -278,31 +329,37 @@ void gameKeeper::queueDrop(std::string drop) {
 void gameKeeper::markResumed() {
   {
     std::lock_guard lock(state_->mutex);
-    if (state_->closing) return;
-    state_->queuedEntries.push_back({state_->queued.size(), {"", true}});
+    if (state_->queued.closing) return;
+    state_->queued.entries.push_back({0, {"", true}});
   }
   state_->work.notify_one();
 }
 
 void gameKeeper::gameStarted() {
   std::lock_guard lock(state_->mutex);
-  state_->started = std::time(nullptr);
+  state_->queued.origin.started = std::time(nullptr);
 }
 
-void gameKeeper::continueGame(resumableGame earlier) {
+std::optional<std::size_t> gameKeeper::pliesKeptOfOffered() {
+  std::unique_lock lock(state_->mutex);
+  state_->looked.wait(lock, [this] { return state_->lookedAtTheCollection; });
+  return state_->offeredPliesKept;
+}
+
+void gameKeeper::continueGame(leftOver earlier) {
   {
     std::lock_guard lock(state_->mutex);
-    state_->id = earlier.drops().gameId;
-    state_->started = earlier.drops().started;
-    state_->resumedFrom = std::move(earlier);
+    sharedState::inbox& queued = state_->queued;
+    if (earlier.drops()) queued.origin = {earlier.drops()->started, earlier.drops()->gameId};
+    queued.goesOnFrom = std::move(earlier);
   }
   state_->work.notify_one();
 }
 
-void gameKeeper::keepLeftOver(resumableGame earlier) {
+void gameKeeper::keepLeftOver(leftOver earlier) {
   {
     std::lock_guard lock(state_->mutex);
-    state_->leftOver = std::move(earlier);
+    state_->queued.toKeep.push_back(std::move(earlier));
   }
   state_->work.notify_one();
 }
@@ -312,8 +369,8 @@ bool gameKeeper::finish(gameEnding ending) {
   finished_ = true;
   {
     std::lock_guard lock(state_->mutex);
-    state_->closing = true;
-    state_->ending = ending;
+    state_->queued.closing = true;
+    state_->queued.ending = ending;
   }
   state_->work.notify_one();
   thread_.join();

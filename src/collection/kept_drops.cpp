@@ -46,12 +46,19 @@ std::optional<keptDrops> headerOf(std::string_view line) {
   return drops;
 }
 
-// The end line: so many entries, and the sum of the trace they wrote, which it takes.
+// The end line: so many entries, the sum of the trace they wrote and, but in earlier versions'
+// saves, the save's number, which it takes.
 bool endOf(std::string_view line, keptDrops& drops) {
   std::istringstream words{std::string(line.substr(END.size()))};
   std::size_t entries = 0;
-  return read(words, entries) && read(words, drops.trace.bytes) &&
-         read(words, drops.trace.hash, HEXADECIMAL) && entries == drops.entries.size();
+  if (!read(words, entries) || !read(words, drops.trace.bytes) ||
+      !read(words, drops.trace.hash, HEXADECIMAL) || entries != drops.entries.size()) {
+    return false;
+  }
+  // Earlier versions' saves end here.
+  if ((words >> std::ws).eof()) return true;
+  std::string more;
+  return read(words, drops.saveNumber) && !(words >> more);
 }
 
 }  // namespace
@@ -76,7 +83,7 @@ std::string dropsText(const keptDrops& drops) {
     }
   }
   text << END << drops.entries.size() << ' ' << drops.trace.bytes << ' ' << std::hex
-       << drops.trace.hash << '\n';
+       << drops.trace.hash << std::dec << ' ' << drops.saveNumber << '\n';
   return text.str();
 }
 

@@ -34,6 +34,10 @@ struct keptDrops {
   std::time_t started = 0;  // when the players started the game
   std::vector<keptEntry> entries;
   traceSum trace;  // of everything the drops wrote
+  // Which save of the game this is: each counts one more than the one before, in every sitting,
+  // so that the latest of a game's files is told by what they hold. 0 in saves of earlier
+  // versions, which did not count.
+  std::uint64_t saveNumber = 0;
   friend bool operator==(const keptDrops&, const keptDrops&) = default;
 };
 

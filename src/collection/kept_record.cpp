@@ -55,7 +55,11 @@ bool worthKeeping(const record::traceRecorder& game) {
 std::string keptRecord(const record::traceRecorder& game, gameEnding ending,
                        const gameOrigin& origin, const std::vector<std::size_t>& resumedAt) {
   record::gameRecord kept = game.record();
-  for (const std::size_t plies : resumedAt) kept.moveComments.push_back({plies, RESUMED_HERE});
+  for (const std::size_t plies : resumedAt) {
+    // Resumed twice at one place, without a move between: once is all a reader needs.
+    if (!kept.moveComments.empty() && kept.moveComments.back().afterPly == plies) continue;
+    kept.moveComments.push_back({plies, RESUMED_HERE});
+  }
   const bool decidedOnTheBoard = kept.result != record::UNFINISHED;
   if (!decidedOnTheBoard) endAsThePlayersDid(kept, ending, game.whiteToMove());
   std::tm local{};
@@ -67,7 +71,7 @@ std::string keptRecord(const record::traceRecorder& game, gameEnding ending,
       {"Time", formatted(local, "%H:%M:%S")},
       {"UTCDate", formatted(utc, "%Y.%m.%d")},
       {"UTCTime", formatted(utc, "%H:%M:%S")},
-      {"PlyCount", std::to_string(game.plyCount())},
+      {std::string(PLY_COUNT_TAG), std::to_string(game.plyCount())},
       {"Termination", kept.result == record::UNFINISHED ? NOT_ENDED : ENDED_NORMALLY},
   };
   if (!origin.id.empty()) kept.moreTags.push_back({std::string(GAME_ID_TAG), origin.id});

@@ -2,9 +2,11 @@
 
 #include <sys/random.h>
 
-#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
+#include <random>
+#include <vector>
 
 namespace collection {
 namespace {
@@ -33,23 +35,43 @@ std::string tagValue(std::string_view record, std::string_view name) {
 
 }  // namespace
 
-std::string newGameId() {
-  std::array<std::uint8_t, ID_BYTES> bits{};
+std::string randomHexadecimal(std::size_t bytes) {
+  std::vector<std::uint8_t> bits(bytes);
   ssize_t got = -1;
   do {
     got = ::getrandom(bits.data(), bits.size(), 0);
   } while (got < 0 && errno == EINTR);
-  if (got != static_cast<ssize_t>(bits.size())) return {};
-  std::string id;
-  for (const std::uint8_t byte : bits) {
-    id += HEX_DIGITS[byte >> NIBBLE_BITS];
-    id += HEX_DIGITS[byte & NIBBLE_MASK];
+  // A kernel without getrandom: the library's source, which reads the system's random device.
+  if (got != static_cast<ssize_t>(bits.size())) {
+    std::random_device device;
+    for (std::uint8_t& byte : bits) byte = static_cast<std::uint8_t>(device());
   }
-  return id;
+  std::string text;
+  for (const std::uint8_t byte : bits) {
+    text += HEX_DIGITS[byte >> NIBBLE_BITS];
+    text += HEX_DIGITS[byte & NIBBLE_MASK];
+  }
+  return text;
+}
+
+std::string newGameId() {
+  return randomHexadecimal(ID_BYTES);
 }
 
 std::string gameIdOf(std::string_view record) {
   return tagValue(record, GAME_ID_TAG);
+}
+
+std::optional<std::size_t> countIn(std::string_view text) {
+  std::size_t count = 0;
+  const char* const end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, count);
+  if (text.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return count;
+}
+
+std::optional<std::size_t> plyCountOf(std::string_view record) {
+  return countIn(tagValue(record, PLY_COUNT_TAG));
 }
 
 bool isWholeRecord(std::string_view text) {

@@ -4,6 +4,8 @@
 // could not be removed once it was appended.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,12 +13,21 @@ namespace collection {
 
 // The tag that carries the name.
 inline constexpr std::string_view GAME_ID_TAG = "GameId";
+// The tag that says how many moves the record holds.
+inline constexpr std::string_view PLY_COUNT_TAG = "PlyCount";
 
-// A name no other game has: 128 random bits in hexadecimal; empty when the system gives none.
+// The number the text is, in decimal and nothing else; nothing for any other text.
+std::optional<std::size_t> countIn(std::string_view text);
+
+// So many random bytes in hexadecimal: a name nobody can guess or has used.
+std::string randomHexadecimal(std::size_t bytes);
+// A name no other game has: 128 random bits in hexadecimal.
 std::string newGameId();
 
 // The game the record names in its tags; empty for a record that names none.
 std::string gameIdOf(std::string_view record);
+// How many moves the record says it holds, by its PlyCount tag; nothing when it does not say.
+std::optional<std::size_t> plyCountOf(std::string_view record);
 
 // Whether the text is a whole record, as a save that ran to its end leaves it: tags, then the
 // moves up to the result its tag gives and a blank line.

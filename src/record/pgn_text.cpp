@@ -1,6 +1,7 @@
 #include "record/pgn_text.h"
 
 #include <array>
+#include <cctype>
 #include <limits>
 #include <sstream>
 #include <utility>
@@ -29,6 +30,28 @@ class wrappedText {
   std::string text_;
   std::string line_;
 };
+
+// A sentence going on as a clause of the one before it: a first word capitalised only as a
+// sentence's first goes in lower case.
+std::string asClause(std::string sentence) {
+  const auto letter = [&sentence](std::size_t at) {
+    return static_cast<unsigned char>(sentence[at]);
+  };
+  if (sentence.size() > 1 && std::isupper(letter(0)) && std::islower(letter(1))) {
+    sentence[0] = static_cast<char>(std::tolower(letter(0)));
+  }
+  return sentence;
+}
+
+// The comments that stand at one place as one: some readers refuse a game with two comments in
+// a row.
+std::string joined(const std::vector<std::string>& comments) {
+  std::string text;
+  for (const std::string& comment : comments) {
+    text += text.empty() ? comment : "; " + asClause(comment);
+  }
+  return text;
+}
 
 // The comment in braces, its words wrapped with the rest.
 void addComment(wrappedText& moveText, const std::string& comment) {
@@ -62,15 +85,19 @@ std::string pgnText(const gameRecord& game) {
   wrappedText moveText;
   auto comment = game.moveComments.begin();
   bool commented = false;
-  const auto commentsAfter = [&](std::size_t plies) {
-    commented = false;
+  const auto commentsAfter = [&](std::size_t plies, const std::string& closing = {}) {
+    std::vector<std::string> here;
     for (; comment != game.moveComments.end() && comment->afterPly <= plies; ++comment) {
-      addComment(moveText, comment->text);
-      commented = true;
+      here.push_back(comment->text);
     }
+    if (!closing.empty()) here.push_back(closing);
+    commented = !here.empty();
+    if (commented) addComment(moveText, joined(here));
   };
-  commentsAfter(0);
-  for (std::size_t ply = 0; ply < game.moves.size(); ++ply) {
+  // The comments after the last move join the closing one.
+  const std::size_t last = game.moves.size();
+  if (last > 0) commentsAfter(0);
+  for (std::size_t ply = 0; ply < last; ++ply) {
     const std::string number = std::to_string(ply / 2 + 1);
     // After a comment, a move of black's names its number again, as the export format asks.
     if (ply % 2 == 0) {
@@ -79,10 +106,9 @@ std::string pgnText(const gameRecord& game) {
       moveText.add(number + "...");
     }
     moveText.add(game.moves[ply]);
-    commentsAfter(ply + 1);
+    if (ply + 1 < last) commentsAfter(ply + 1);
   }
-  commentsAfter(std::numeric_limits<std::size_t>::max());
-  if (!game.closingComment.empty()) addComment(moveText, game.closingComment);
+  commentsAfter(std::numeric_limits<std::size_t>::max(), game.closingComment);
   moveText.add(game.result);
   return tags(game) + "\n" + moveText.finished() + "\n";
 }

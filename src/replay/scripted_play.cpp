@@ -87,10 +87,7 @@ void scriptedPlay::deliver(platform::eventKind kind) {
 }
 
 void scriptedPlay::handle(platform::eventKind kind) {
-  const auto& selected = pieces::abstractPiece::pieceSelected;
-  const pieces::abstractPiece* held = selected.empty() ? nullptr : selected.front();
   shell::handleGameEvent({kind}, input_);
-  if (held != nullptr && selected.empty() && dropObserver_) dropObserver_(*held);
 }
 
 }  // namespace replay

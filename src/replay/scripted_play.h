@@ -2,24 +2,15 @@
 // screen's own event steps against the module-level game state.
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "pieces/abstract_piece.h"
 #include "platform/events.h"
-#include "replay/replayed_input.h"
 #include "replay/script_parser.h"
+#include "shell/stand_in_input.h"
 
 namespace replay {
 
 class scriptedPlay {
  public:
-  using dropObserver = std::function<void(const pieces::abstractPiece& dropped)>;
-
-  // From now on calls the observer with the dropped piece after every event that let a piece
-  // go, before the next event is handled.
-  void observeDrops(dropObserver observer) { dropObserver_ = std::move(observer); }
-
   // Plays one script command as the events a window would deliver for it.
   void play(const pointerCommand& command);
   void play(const dragCommand& command);
@@ -40,8 +31,7 @@ class scriptedPlay {
   void deliver(platform::eventKind kind);
   void handle(platform::eventKind kind);
 
-  replayedInput input_;
-  dropObserver dropObserver_;
+  shell::standInInput input_;
 };
 
 // The pixel a player aims at to grab what stands on the square.

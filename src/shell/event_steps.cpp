@@ -1,6 +1,7 @@
 #include "shell/event_steps.h"
 
 #include <optional>
+#include <utility>
 
 #include "shell/edge_margin.h"
 #include "shell/game_state.h"
@@ -43,16 +44,17 @@ void dragStep(gameInput& input) {
 
 void dropStep() {
   if (abstractPiece::pieceSelected.empty()) return;
-  abstractPiece::pieceSelected.front()->mouseUp(mouseLocation.x, mouseLocation.y, chessBoard);
+  abstractPiece* const dropped = abstractPiece::pieceSelected.front();
+  dropped->mouseUp(mouseLocation.x, mouseLocation.y, chessBoard);
   abstractPiece::pieceSelected.clear();
   dropInHand.released = mouseLocation;
-  if (observer) observer(dropInHand);
+  if (observer) observer({*dropped, dropInHand});
 }
 
 }  // namespace
 
-void observeDrops(dropObserver newObserver) {
-  observer = std::move(newObserver);
+dropObserver observeDrops(dropObserver newObserver) {
+  return std::exchange(observer, std::move(newObserver));
 }
 
 void handleGameEvent(const platform::event& e, gameInput& input) {

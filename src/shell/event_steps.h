@@ -1,6 +1,9 @@
 // The game screen's handling of one event: close request, banners, drag and drop.
 #pragma once
 
+#include <functional>
+
+#include "pieces/abstract_piece.h"
 #include "platform/events.h"
 #include "shell/game_input.h"
 #include "shell/recorded_drop.h"
@@ -14,8 +17,17 @@ inline const char* const CHECKMATE_BANNER = "Checkmate";
 // request or after a banner, hands a drag to the pieces or pushes it back from the edges, and
 // drops the selected piece at the first motion with the left button up.
 void handleGameEvent(const platform::event& e, gameInput& input);
-// From here on tells `observer` of every drop the event steps hand to the rules; an empty one
-// tells nobody.
-void observeDrops(dropObserver observer);
+// A drop the event steps handed to the rules: the piece let go, and the pointer as the rules heard
+// it, which plays the drop again.
+struct dropHeard {
+  const pieces::abstractPiece& piece;
+  recordedDrop pointer;
+};
+// Called with every drop the rules judged, once its trace has been handed over.
+using dropObserver = std::function<void(const dropHeard&)>;
+
+// From here on tells `observer`, alone, of every drop the event steps hand to the rules; an
+// empty one tells nobody. Returns the observer it replaces.
+dropObserver observeDrops(dropObserver observer);
 
 }  // namespace shell

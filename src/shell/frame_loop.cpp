@@ -8,6 +8,7 @@
 #include "shell/ending_signals.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
+#include "shell/resume_offer.h"
 #include "shell/title_screen.h"
 
 namespace shell {
@@ -47,15 +48,14 @@ void titleFrame(gameInput& input) {
     if (e.kind == platform::eventKind::closeRequest) run = false;
   }
   const bool drawn = drawIfDue(drawTitleTexts);
-  if (resumeOffered && input.keyDown(platform::key::r)) {
-    // Offered once: a game that cannot be played again goes to the collection instead, and the
-    // title screen is drawn again without the offer, on a cleared window.
-    resumeOffered = false;
+  if (theOffer().shown() && input.keyDown(platform::key::r)) {
+    // A game that cannot be played back goes to the collection instead, and the title screen is
+    // drawn again without the offer, on a cleared window.
     redrawDue = true;
-    mainRun = resumeGame != nullptr && resumeGame();
+    mainRun = theOffer().resume();
     if (!mainRun) clearTitleScreen();
   } else if (input.keyDown(platform::key::g)) {
-    if (gameStarting != nullptr) gameStarting();
+    theOffer().startNewGame();
     mainRun = true;
     redrawDue = true;
   }

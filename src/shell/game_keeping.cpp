@@ -6,24 +6,25 @@
 
 #include "collection/collection_paths.h"
 #include "collection/game_keeper.h"
-#include "collection/record_files.h"
-#include "collection/resumable_game.h"
+#include "collection/left_overs.h"
 #include "pieces/trace.h"
 #include "shell/event_steps.h"
-#include "shell/game_resume.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
 #include "shell/recorded_drop.h"
+#include "shell/resume_decision.h"
+#include "shell/resume_offer.h"
 #include "shell/starting_position.h"
 #include "streams/descriptor_writing.h"
 
 namespace shell {
 namespace {
 
+constexpr const char* PROBLEM_PREFIX = "game record: ";
+
 std::optional<collection::gameKeeper> keeper;
-// The game left unfinished, claimed at the start for the players to resume, until they do or
-// start another.
-std::optional<collection::resumableGame> resumable;
+// The trace of the drop being made, handed to the keeper with the drop.
+std::string dropTrace;
 std::optional<bool> kept;
 bool unplaceable = false;  // no folder to keep the games in could be named
 
@@ -38,64 +39,73 @@ void keepTheGameAtExit() {
   finishKeepingGames(collection::gameEnding::leftUnfinished);
 }
 
-void keepTheDrop(const recordedDrop& drop) {
-  keeper->queueDrop(dropWords(drop));
+void keepTheDrop(std::string_view words) {
+  keeper->queueDrop(words, dropTrace);
+  dropTrace.clear();
 }
 
-// Claimed before the keeper's thread starts, which appends every other game left over.
-void offerToResume(const std::filesystem::path& file) {
-  collection::fileProblem problem;
-  resumable = collection::resumableGame::claimNewest(file, problem);
-  if (!problem.empty()) streams::reportOnStandardError("game record: " + problem);
-  resumeOffered = resumable.has_value();
+std::string cannotResume(const collection::leftOver& game, const std::string& why) {
+  return PROBLEM_PREFIX + std::string("cannot resume the game in ") + game.savedIn().string() +
+         ": " + why + "; it goes to the collection as it stood";
 }
 
-// The players start a new game over the one offered, which goes to the collection as it stood.
-void startNewGame() {
-  keeper->gameStarted();
-  resumeOffered = false;
-  if (resumable) keeper->keepLeftOver(std::move(*resumable));
-  resumable.reset();
-}
-
-// The game's trace and drops played again go on to the output and the record as a game played
-// straight through would have sent them, then the record marks the place.
-void handOverReplayed(const std::vector<replayedEntry>& replayed) {
+// The game's drops played back go on to the output and the record as a game played straight
+// through would have sent them, then the record marks the place.
+void handOverPlayedBack(const std::vector<playedBackEntry>& entries) {
   std::ostream& trace = pieces::traceStream();
-  for (const replayedEntry& entry : replayed) {
+  for (const playedBackEntry& entry : entries) {
     if (entry.resumedHere) {
       keeper->markResumed();
       continue;
     }
     trace.write(entry.trace.data(), static_cast<std::streamsize>(entry.trace.size()));
     trace.flush();
-    keeper->queueDrop(entry.drop);
+    keepTheDrop(entry.drop);
   }
   keeper->markResumed();
 }
 
-bool resumeTheGame() {
-  resumeOffered = false;
-  if (!resumable) return false;
-  collection::resumableGame game = std::move(*resumable);
-  resumable.reset();
-  std::vector<replayedEntry> replayed;
-  observeDrops({});
-  std::string problem = collection::collectionHolds(keeper->collection(), game.drops().gameId)
-                            ? "the collection holds it already"
-                            : playAgain(game.drops(), replayed);
-  observeDrops(keepTheDrop);
-  if (!problem.empty()) {
-    streams::reportOnStandardError("game record: cannot resume the game in " +
-                                   game.file().string() + ": " + problem +
-                                   "; it goes to the collection as it stood");
-    restartPosition();
-    keeper->keepLeftOver(std::move(game));
-    return false;
+// The offer of the game left unfinished last, which the keeper plays on or keeps as it stood.
+class keptGameOffer : public resumeOffer {
+ public:
+  explicit keptGameOffer(std::optional<collection::leftOver> game)
+      : resumeOffer(game.has_value()), game_(std::move(game)) {}
+
+ private:
+  bool playBack() override {
+    const resumeVerdict verdict = playBackLeftOver(*game_, keeper->pliesKeptOfOffered());
+    if (!verdict.refusal.empty()) {
+      streams::reportOnStandardError(cannotResume(*game_, verdict.refusal));
+      restartPosition();
+      return false;
+    }
+    keeper->continueGame(std::move(*game_));
+    game_.reset();
+    handOverPlayedBack(verdict.entries);
+    return true;
   }
-  keeper->continueGame(std::move(game));
-  handOverReplayed(replayed);
-  return true;
+  void keepAsItStood() override {
+    keeper->keepLeftOver(std::move(*game_));
+    game_.reset();
+  }
+  void newGameStarted() override { keeper->gameStarted(); }
+
+  std::optional<collection::leftOver> game_;
+};
+
+// The game left unfinished last, if it can be offered; every other left-over goes to
+// `toKeep`. Claimed before the keeper's thread starts, which keeps those.
+std::optional<collection::leftOver> gameToOffer(const std::filesystem::path& file,
+                                                std::vector<collection::leftOver>& toKeep) {
+  collection::leftOvers found = collection::claimLeftOvers(file);
+  for (const std::string& problem : found.problems) {
+    streams::reportOnStandardError(PROBLEM_PREFIX + problem);
+  }
+  toKeep = std::move(found.games);
+  std::string why;
+  std::optional<collection::leftOver> offered = takeGameToOffer(toKeep, why);
+  if (!why.empty()) streams::reportOnStandardError(cannotResume(toKeep.front(), why));
+  return offered;
 }
 
 }  // namespace
@@ -110,12 +120,13 @@ void startKeepingGames(const gameOptions& options) {
     unplaceable = true;
     return;
   }
-  offerToResume(file);
-  keeper.emplace(file, streams::reportOnStandardError);
-  addTraceSink([](std::string_view text) { keeper->queue(text); });
-  observeDrops(keepTheDrop);
-  gameStarting = startNewGame;
-  resumeGame = resumeTheGame;
+  std::vector<collection::leftOver> toKeep;
+  std::optional<collection::leftOver> offered = gameToOffer(file, toKeep);
+  const std::string offeredId = offered ? offered->gameId() : "";
+  keeper.emplace(file, streams::reportOnStandardError, std::move(toKeep), offeredId);
+  installOffer(std::make_unique<keptGameOffer>(std::move(offered)));
+  addTraceSink([](std::string_view text) { dropTrace.append(text); });
+  observeDrops([](const dropHeard& drop) { keepTheDrop(dropWords(drop.pointer)); });
   std::atexit(keepTheGameAtExit);
 }
 
@@ -127,10 +138,6 @@ collection::gameEnding howTheGameEnded() {
   if (banner == DRAW_BANNER) return collection::gameEnding::drawAgreed;
   if (banner == CHECKMATE_BANNER) return collection::gameEnding::mateDeclared;
   return collection::gameEnding::leftUnfinished;
-}
-
-bool resumeOfferedGame() {
-  return resumeOffered && resumeTheGame();
 }
 
 bool finishKeepingGames(collection::gameEnding ending) {

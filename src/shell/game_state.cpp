@@ -31,7 +31,6 @@ void releaseState() {
   chessBoard = {};
   run = false;
   mainRun = false;
-  resumeOffered = false;
   endingBanner = nullptr;
   mouseLocation = {};
 }

@@ -57,12 +57,6 @@ inline std::unique_ptr<pieces::bishop> wbishop2;
 inline std::unique_ptr<pieces::king> wking;
 
 inline bool mainRun = false;
-// Told when the players start a new game (G), by whatever keeps its record; null for nothing.
-inline void (*gameStarting)() = nullptr;
-// Whether the title screen offers to resume an interrupted game, and how the program that keeps
-// the games resumes it: true once the game's board stands as it was left.
-inline bool resumeOffered = false;
-inline bool (*resumeGame)() = nullptr;
 // The banner the players ended the game with; null while they have not.
 inline const char* endingBanner = nullptr;
 inline platform::point mouseLocation;

@@ -9,6 +9,7 @@
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
 #include "shell/live_input.h"
+#include "shell/resume_offer.h"
 #include "shell/start_up.h"
 #include "shell/start_up_failure.h"
 #include "streams/standard_descriptors.h"
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
   shell::startKeepingGames(chosen);
   shell::liveInput input;
   // With nothing to resume, --resume opens the title screen as ever.
-  shell::mainLoop(input, chosen.resume && shell::resumeOfferedGame());
+  shell::mainLoop(input, chosen.resume && shell::theOffer().resume());
   const collection::gameEnding ending = shell::howTheGameEnded();
   // The window closes first; only then is the record written and the rest of the trace handed
   // to a slow reader.

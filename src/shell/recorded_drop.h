@@ -2,7 +2,6 @@
 // stood.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +20,6 @@ struct recordedDrop {
   platform::point released;
   friend bool operator==(const recordedDrop&, const recordedDrop&) = default;
 };
-
-// Called with every drop the rules judged, once its trace has been handed over.
-using dropObserver = std::function<void(const recordedDrop&)>;
 
 // The drop as six numbers, the three points' x and y, as a file of the game keeps it.
 std::string dropWords(const recordedDrop& drop);

@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "shell/game_state.h"
+#include "shell/resume_offer.h"
 #include "shell/text_drawing.h"
 
 namespace shell {
@@ -33,7 +34,8 @@ void drawTitleTexts() {
   blitCentredAcross(start, WINDOW_X / 2, middleTop - step);
   blitCentredAcross(draw, WINDOW_X / 2, middleTop);
   blitCentredAcross(checkmate, WINDOW_X / 2, middleTop + step);
-  if (resumeOffered) blitCentredAcross(titleText(RESUME_TEXT), WINDOW_X / 2, middleTop + 2 * step);
+  if (theOffer().shown())
+    blitCentredAcross(titleText(RESUME_TEXT), WINDOW_X / 2, middleTop + 2 * step);
 }
 
 }  // namespace shell

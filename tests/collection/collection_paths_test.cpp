@@ -55,24 +55,37 @@ TEST(CollectionPaths, TheDataFolderVariableWhenAbsoluteElseTheOneUnderHome) {
 
 TEST(CollectionPaths, EachFileOfAGameInProgressIsTakenForThatGameAndNoOtherFile) {
   const std::filesystem::path collection = "/data/chess/games.pgn";
-  EXPECT_EQ(inProgressFile(collection, 42), "/data/chess/games.pgn.in-progress-42");
+  EXPECT_EQ(inProgressFile(collection, "0a1f"), "/data/chess/games.pgn.in-progress-0a1f");
+  using kind = inProgressPart::kind;
   const struct {
     const char* file;
-    const char* game;
+    const char* game;  // none for a file of no game in progress
+    kind what;
   } cases[] = {
-      {"/data/chess/games.pgn.in-progress-42", "/data/chess/games.pgn.in-progress-42"},
-      {"/data/chess/games.pgn.in-progress-42.lock", "/data/chess/games.pgn.in-progress-42"},
-      {"/data/chess/games.pgn.in-progress-42.tmp", "/data/chess/games.pgn.in-progress-42"},
-      {"/data/chess/games.pgn.in-progress-42.tmp.lock", ""},
-      {"/data/chess/games.pgn.in-progress-42.lock.tmp", ""},
-      {"/data/chess/games.pgn.in-progress-", ""},
-      {"/data/chess/games.pgn.in-progress-.lock", ""},
-      {"/data/chess/games.pgn.in-progress-4x2", ""},
-      {"/data/chess/other.pgn.in-progress-42", ""},
-      {"/elsewhere/games.pgn.in-progress-42", ""},
+      {"/data/chess/games.pgn.in-progress-0a1f", "0a1f", kind::save},
+      {"/data/chess/games.pgn.in-progress-0a1f.lock", "0a1f", kind::lock},
+      {"/data/chess/games.pgn.in-progress-0a1f.5c0ffee15c0ffee1.tmp", "0a1f", kind::temporary},
+      {"/data/chess/games.pgn.in-progress-0a1f.lock.5c0ffee15c0ffee1.tmp", "0a1f",
+       kind::temporary},
+      // As earlier versions named a game's files, by its program's process number.
+      {"/data/chess/games.pgn.in-progress-42", "42", kind::save},
+      {"/data/chess/games.pgn.in-progress-42.tmp", "42", kind::temporary},
+      {"/data/chess/games.pgn.in-progress-42.tmp.lock", nullptr, kind::save},
+      {"/data/chess/games.pgn.in-progress-42.lock.tmp", nullptr, kind::save},
+      {"/data/chess/games.pgn.in-progress-0a1f.x.tmp", nullptr, kind::save},
+      {"/data/chess/games.pgn.in-progress-", nullptr, kind::save},
+      {"/data/chess/games.pgn.in-progress-.lock", nullptr, kind::save},
+      {"/data/chess/games.pgn.in-progress-4x2", nullptr, kind::save},
+      {"/data/chess/games.pgn.in-progress-0A1F", nullptr, kind::save},
+      {"/data/chess/other.pgn.in-progress-42", nullptr, kind::save},
+      {"/elsewhere/games.pgn.in-progress-42", nullptr, kind::save},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(inProgressOwning(collection, c.file), std::filesystem::path(c.game)) << c.file;
+    const std::optional<inProgressPart> part = inProgressPartOf(collection, c.file);
+    ASSERT_EQ(part.has_value(), c.game != nullptr) << c.file;
+    if (!part) continue;
+    EXPECT_EQ(part->game, c.game) << c.file;
+    EXPECT_EQ(part->what, c.what) << c.file;
   }
 }
 

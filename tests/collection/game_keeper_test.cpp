@@ -1,44 +1,212 @@
-// The keeper at the end of a game the collection will not take: the game stays in progress, as
-// it ended, for the next start, and one line says so.
+// The keeper's files for the game it keeps: saved after every drop in a file named by the game,
+// held by the game's lock for its whole life; a game resumed goes on in its files and ends as one
+// record of the whole game; a game the collection will not take stays beside it, and one line
+// says what is kept where.
 #include "collection/game_keeper.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <regex>
+#include <set>
 
 #include "collection/collection_paths.h"
-#include "tests/record/drawn_games.h"
+#include "collection/kept_drops.h"
+#include "collection/record_text.h"
+#include "tests/collection/collection_folder.h"
+#include "tests/collection/saved_games.h"
 
 namespace collection {
 namespace {
 
-TEST(GameKeeper, AGameTheCollectionRefusesStaysInProgressAsItEndedAndOneLineSaysWhere) {
-  char pattern[] = "/tmp/chess-game-keeper-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::filesystem::path folder = pattern;
+using testing::dropWordsOf;
+using testing::openingDropTraces;
+using testing::savedGame;
+
+// The name of a game's file in progress: the collection's, and the game's 32 hexadecimal digits.
+const std::regex OWN_FILE("games\\.pgn\\.in-progress-([0-9a-f]{32})");
+
+class GameKeeper : public testing::collectionFolder {
+ protected:
+  // The keeper's own game's file, found by its name.
+  std::filesystem::path ownFile() const {
+    for (const std::string& name : filesBeside()) {
+      if (std::regex_match(name, OWN_FILE)) return collection_.parent_path() / name;
+    }
+    return {};
+  }
+  // Plays the opening's drops from `first` to `last` into the keeper.
+  static void playDrops(gameKeeper& keeper, std::size_t first, std::size_t last) {
+    const std::vector<std::string> traces = openingDropTraces();
+    for (std::size_t drop = first; drop < last; ++drop) {
+      keeper.queueDrop(dropWordsOf(drop), traces[drop]);
+    }
+  }
+  // Goes on with the game left over, its drops handed over again as the resume plays them back.
+  static void resume(gameKeeper& keeper, leftOver earlier) {
+    const std::size_t plies = earlier.plies();
+    keeper.continueGame(std::move(earlier));
+    playDrops(keeper, 0, plies);
+    keeper.markResumed();
+  }
+  // A left-over claimed as the next start claims it.
+  leftOver claimed() const {
+    leftOvers found = claimLeftOvers(collection_);
+    EXPECT_EQ(found.games.size(), 1u);
+    return std::move(found.games.front());
+  }
+  static streams::problemReport noReport() {
+    return [](const std::string& line) { ADD_FAILURE() << line; };
+  }
+};
+
+TEST_F(GameKeeper, AGameLeftUnfinishedStaysInProgressWithEveryDropInAFileNamedByTheGame) {
+  {
+    gameKeeper keeper(collection_, noReport());
+    playDrops(keeper, 0, testing::OPENING_PLIES);
+    EXPECT_TRUE(keeper.finish(gameEnding::leftUnfinished));
+  }
+  EXPECT_FALSE(std::filesystem::exists(collection_));
+  const std::filesystem::path file = ownFile();
+  ASSERT_FALSE(file.empty()) << ::testing::PrintToString(filesBeside());
+  EXPECT_EQ(filesBeside(),
+            (std::set<std::string>{file.filename().string(), ownerLock(file).filename().string()}));
+  const std::string saved = contents(file);
+  EXPECT_EQ(file, inProgressFile(collection_, gameIdOf(saved)));
+  const std::optional<keptDrops> drops = dropsOf(saved);
+  ASSERT_TRUE(drops) << saved;
+  const std::optional<keptDrops> expected = dropsOf(savedGame(3, "a"));
+  EXPECT_EQ(drops->entries, expected->entries);
+  EXPECT_EQ(drops->trace, expected->trace);
+  EXPECT_EQ(drops->gameId, gameIdOf(saved));
+  EXPECT_GE(drops->saveNumber, 1u);
+  EXPECT_NE(saved.find("\n1. e4 e5 2. Nf3 {The game was interrupted before it ended} *\n"),
+            std::string::npos)
+      << saved;
+  // Its program gone, the game is a left-over: its lock is free for the next start.
+  EXPECT_TRUE(gameLock::taken(ownerLock(file)).held());
+}
+
+TEST_F(GameKeeper, AGameTheCollectionRefusesStaysInProgressAsItEndedAndOneLineSaysWhere) {
   // A folder where the collection should be: every append to it fails, the saves beside it do not.
-  const std::filesystem::path collection = folder / "games.pgn";
-  std::filesystem::create_directory(collection);
+  std::filesystem::remove(collection_);
+  std::filesystem::create_directory(collection_);
   std::vector<std::string> reports;
   {
-    gameKeeper keeper(collection, [&](const std::string& line) { reports.push_back(line); });
-    keeper.queue(record::testing::traceOf(record::testing::boardsAfter({"e2e4", "e7e5"})).text);
+    gameKeeper keeper(collection_, [&](const std::string& line) { reports.push_back(line); });
+    playDrops(keeper, 0, 2);
     EXPECT_FALSE(keeper.finish(gameEnding::drawAgreed));
   }
-  const std::filesystem::path inProgress = inProgressFile(collection, ::getpid());
-  EXPECT_EQ(reports, std::vector<std::string>{
-                         "game record: the game was not kept: cannot append to " +
-                         collection.string() + ": Is a directory; " + inProgress.string() +
-                         " holds 2 of its 2 moves for the next start to append"});
-  std::ifstream saved(inProgress);
-  const std::string text{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+  const std::filesystem::path file = ownFile();
+  EXPECT_EQ(reports,
+            std::vector<std::string>{"game record: the game was not kept: cannot append to " +
+                                     collection_.string() + ": Is a directory; " + file.string() +
+                                     " holds 2 of its 2 moves for the next start to append"});
+  const std::string text = contents(file);
   EXPECT_NE(text.find("[Result \"1/2-1/2\"]"), std::string::npos) << text;
   EXPECT_NE(text.find("1. e4 e5 {The players agreed a draw} 1/2-1/2\n\n"), std::string::npos)
       << text;
-  EXPECT_TRUE(std::filesystem::exists(ownerLock(inProgress)));
-  std::filesystem::remove_all(folder);
+  EXPECT_TRUE(std::filesystem::exists(ownerLock(file)));
+}
+
+// Wherever it runs, a program's number may come again, even at once (a container's first
+// process): a game goes on in the files named by the game, under the lock it was claimed by, and
+// no other program takes it while it is played.
+TEST_F(GameKeeper, AResumedGameGoesOnInItsOwnFilesUnderTheLockItWasClaimedBy) {
+  const std::filesystem::path file = inProgressFile(collection_, "a");
+  write(file, savedGame(2, "a", gameEnding::interrupted, 5));
+  write(ownerLock(file), "");
+  write(file.string() + ".0a.tmp", "cut sh");
+  {
+    gameKeeper keeper(collection_, noReport());
+    resume(keeper, claimed());
+    playDrops(keeper, 2, 3);
+    // The first save is made, and the game is still played: nothing is a left-over.
+    for (int wait = 0; wait < 500 && dropsOf(contents(file))->saveNumber != 6; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(dropsOf(contents(file))->saveNumber, 6u);
+    EXPECT_TRUE(claimLeftOvers(collection_).games.empty());
+    EXPECT_TRUE(keeper.finish(gameEnding::leftUnfinished));
+  }
+  EXPECT_EQ(filesBeside(),
+            (std::set<std::string>{file.filename().string(), ownerLock(file).filename().string()}));
+  const leftOver again = claimed();
+  EXPECT_EQ(again.plies(), 3u);
+  EXPECT_EQ(again.gameId(), "a");
+}
+
+TEST_F(GameKeeper, AResumedGameIsKeptAsOneRecordOfTheWholeGameAndItsOldFilesGo) {
+  // Left by an earlier version, named by its program's number.
+  const std::filesystem::path earlier = inProgressFile(collection_, "21");
+  write(earlier, savedGame(2, "a"));
+  {
+    gameKeeper keeper(collection_, noReport());
+    resume(keeper, claimed());
+    playDrops(keeper, 2, 3);
+    EXPECT_TRUE(keeper.finish(gameEnding::drawAgreed));
+  }
+  const std::string kept = contents(collection_);
+  EXPECT_EQ(gameIdOf(kept), "a");
+  EXPECT_NE(kept.find("[Date \"2025.12.31\"]"), std::string::npos) << kept;
+  EXPECT_NE(kept.find("\n1. e4 e5 {The game was interrupted here and resumed} 2. Nf3 {The players "
+                      "agreed\na draw} 1/2-1/2\n"),
+            std::string::npos)
+      << kept;
+  EXPECT_EQ(filesBeside(), std::set<std::string>{"games.pgn"});
+}
+
+// Some readers refuse a game with two comments in a row.
+TEST_F(GameKeeper, AGameEndedRightAfterItWasResumedHasOneCommentThere) {
+  const struct {
+    gameEnding ending;
+    const char* end;
+  } cases[] = {
+      {gameEnding::drawAgreed,
+       "{The game was interrupted here and resumed; the players agreed a draw} 1/2-1/2\n"},
+      {gameEnding::leftUnfinished,
+       "{The game was interrupted here and resumed; the game was interrupted before it ended} "
+       "*\n"},
+  };
+  for (const auto& c : cases) {
+    write(inProgressFile(collection_, "a"), savedGame(2, "a"));
+    {
+      gameKeeper keeper(collection_, noReport());
+      resume(keeper, claimed());
+      EXPECT_TRUE(keeper.finish(c.ending));
+    }
+    std::string text = c.ending == gameEnding::leftUnfinished ? std::string(claimed().record())
+                                                              : contents(collection_);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    std::string end = c.end;
+    std::replace(end.begin(), end.end(), '\n', ' ');
+    EXPECT_NE(text.find("1. e4 e5 " + end), std::string::npos) << text;
+    std::filesystem::remove_all(collection_.parent_path());
+    ASSERT_EQ(makeFolderFor(collection_), "");
+  }
+}
+
+// A game resumed, and its first save and the append both refused: what holds the game is the
+// file it was resumed from, and the line says so.
+TEST_F(GameKeeper, AResumedGameTheDiskRefusesIsNamedWhereItIsKept) {
+  const std::filesystem::path earlier = inProgressFile(collection_, "21");
+  write(earlier, savedGame(2, "a"));
+  leftOver game = claimed();
+  std::filesystem::remove(collection_);
+  std::filesystem::create_directory(collection_);
+  // Nothing can be renamed over a folder that holds something.
+  std::filesystem::create_directories(inProgressFile(collection_, "a") / "in the way");
+  std::vector<std::string> reports;
+  {
+    gameKeeper keeper(collection_, [&](const std::string& line) { reports.push_back(line); });
+    resume(keeper, std::move(game));
+    playDrops(keeper, 2, 3);
+    EXPECT_FALSE(keeper.finish(gameEnding::drawAgreed));
+  }
+  ASSERT_FALSE(reports.empty());
+  EXPECT_EQ(reports.back(), "game record: the game was not kept: cannot append to " +
+                                collection_.string() + ": Is a directory; " + earlier.string() +
+                                " holds 2 of its 3 moves for the next start to resume");
+  EXPECT_EQ(contents(earlier), savedGame(2, "a"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The record's thread taking the trace while the game's thread queues it, piece by piece; also
+// The record's thread taking the drops while the game's thread queues them, one by one; also
 // built under ThreadSanitizer, which reports any access the two make to the keeper's state without
 // its lock.
 #include <gtest/gtest.h>
@@ -18,16 +18,48 @@ namespace {
 
 using boardRows = std::array<std::string_view, 8>;
 
-constexpr boardRows START{"rnbqkbnr", "pppppppp", "........", "........",
-                          "........", "........", "PPPPPPPP", "RNBQKBNR"};
-constexpr boardRows AFTER_E4{"rnbqkbnr", "pppppppp", "........", "........",
-                             "....P...", "........", "PPPP.PPP", "RNBQKBNR"};
-constexpr boardRows AFTER_E5{"rnbqkbnr", "pppp.ppp", "........", "....p...",
-                             "....P...", "........", "PPPP.PPP", "RNBQKBNR"};
-constexpr boardRows AFTER_NF3{"rnbqkbnr", "pppp.ppp", "........", "....p...",
-                              "....P...", ".....N..", "PPPP.PPP", "RNBQKB.R"};
-// Pieces a few bytes long, so that the thread takes the text in many goes, mid-line too.
-constexpr std::size_t PIECE_BYTES = 7;
+constexpr boardRows START{
+    "rnbqkbnr",  //
+    "pppppppp",  //
+    "........",  //
+    "........",  //
+    "........",  //
+    "........",  //
+    "PPPPPPPP",  //
+    "RNBQKBNR",  //
+};
+constexpr boardRows AFTER_E4{
+    "rnbqkbnr",  //
+    "pppppppp",  //
+    "........",  //
+    "........",  //
+    "....P...",  //
+    "........",  //
+    "PPPP.PPP",  //
+    "RNBQKBNR",  //
+};
+constexpr boardRows AFTER_E5{
+    "rnbqkbnr",  //
+    "pppp.ppp",  //
+    "........",  //
+    "....p...",  //
+    "....P...",  //
+    "........",  //
+    "PPPP.PPP",  //
+    "RNBQKBNR",  //
+};
+constexpr boardRows AFTER_NF3{
+    "rnbqkbnr",  //
+    "pppp.ppp",  //
+    "........",  //
+    "....p...",  //
+    "....P...",  //
+    ".....N..",  //
+    "PPPP.PPP",  //
+    "RNBQKB.R",  //
+};
+// The words the drops are kept by: nothing plays them back here.
+constexpr std::string_view DROP_WORDS = "0 0 0 0 0 0";
 
 std::string codeOf(char letter) {
   if (letter == '.') return "0";
@@ -84,12 +116,8 @@ TEST(KeeperThread, TakesTheTraceAsItIsQueuedAndKeepsEveryMove) {
   const std::filesystem::path collection = folder.path() / "games.pgn";
   std::string reports;
   gameKeeper keeper(collection, [&reports](const std::string& line) { reports += line + '\n'; });
-  std::string trace;
   for (const boardRows& board : {START, AFTER_E4, AFTER_E5, AFTER_NF3}) {
-    trace += "valid move\n" + dumpOf(board);
-  }
-  for (std::size_t at = 0; at < trace.size(); at += PIECE_BYTES) {
-    keeper.queue(std::string_view(trace).substr(at, PIECE_BYTES));
+    keeper.queueDrop(DROP_WORDS, "valid move\n" + dumpOf(board));
   }
   EXPECT_TRUE(keeper.finish(gameEnding::drawAgreed));
   EXPECT_EQ(reports, "");

@@ -1,4 +1,5 @@
-// Records on disk: whole replacements, appends that nothing splits, games left over recovered.
+// Records on disk: whole replacements that follow no link, appends that nothing splits and that
+// take no game twice, a collection that is no regular file refused.
 #include "collection/record_files.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 #include "collection/collection_paths.h"
 #include "collection/kept_record.h"
 #include "tests/collection/collection_folder.h"
-#include "tests/record/drawn_games.h"
+#include "tests/collection/saved_games.h"
 
 namespace collection {
 namespace {
@@ -24,20 +25,10 @@ constexpr auto LOCK_LIMIT = std::chrono::milliseconds(300);
 // Far past the moment another program holds the lock for in the test that waits.
 constexpr auto PATIENT_LOCK_LIMIT = std::chrono::seconds(30);
 constexpr auto HELD_FOR_A_MOMENT = std::chrono::milliseconds(100);
-constexpr std::time_t GAME_STARTED = 1767223805;
-constexpr pid_t DEAD_GAME = 11;
 // A collection's last game, whole.
 const std::string KEPT = "1. d4 *\n";
-const std::vector<std::string_view> KEPT_OPENING{"e2e4", "e7e5", "g1f3"};
 
-// The record of the first `plies` moves of the opening as a game named `id` writes it.
-std::string recordOf(std::size_t plies, const std::string& id,
-                     gameEnding ending = gameEnding::interrupted) {
-  record::traceRecorder game;
-  const std::vector<std::string_view> moves(KEPT_OPENING.begin(), KEPT_OPENING.begin() + plies);
-  game.takeText(record::testing::traceOf(record::testing::boardsAfter(moves)).text);
-  return keptRecord(game, ending, {GAME_STARTED, id});
-}
+using testing::recordOfSaved;
 
 // Holds the collection's lock as another program appending would.
 class otherAppend {
@@ -129,83 +120,89 @@ TEST_F(RecordFiles, ALockHeldForAMomentIsWaitedForThenTheRecordWritten) {
   EXPECT_EQ(contents(collection_), KEPT + "\nnew\n");
 }
 
-// A game appended once is never appended again, whichever record of it comes: the one saved
-// while it was played, or the same finished record a second time.
-TEST_F(RecordFiles, AGameTheCollectionHoldsIsNeverAppendedAgain) {
-  const std::string finished = recordOf(3, "a", gameEnding::drawAgreed);
-  ASSERT_EQ(appendWhole(collection_, finished, LOCK_LIMIT), "");
-  ASSERT_EQ(appendWhole(collection_, finished, LOCK_LIMIT), "");
-  write(inProgressFile(collection_, DEAD_GAME), recordOf(2, "a"));
-  ASSERT_EQ(recoverLeftOvers(collection_, LOCK_LIMIT), "");
-  EXPECT_EQ(contents(collection_), finished);
-  EXPECT_EQ(filesBeside(), std::set<std::string>{"games.pgn"});
-
-  const std::string another = recordOf(3, "b", gameEnding::drawAgreed);
-  ASSERT_EQ(appendWhole(collection_, another, LOCK_LIMIT), "");
-  EXPECT_EQ(contents(collection_), finished + another);
-}
-
-// Whatever stage a dead game's save reached, the next start appends the last whole state it
-// saved, or nothing, and leaves none of its files behind.
-TEST_F(RecordFiles, EveryStageADeadGamesSaveReachedIsRecoveredOrRemoved) {
-  const std::string two = recordOf(2, "a");
-  const std::string three = recordOf(3, "a");
-  const std::string cut = three.substr(0, three.size() - 3);
+// A game appended once is never appended again, whichever record of it comes, unless that holds
+// more of the game: a game played on after its record reached the collection.
+TEST_F(RecordFiles, AGameTheCollectionHoldsIsAppendedAgainOnlyWithMoreMoves) {
+  const std::string finished = recordOfSaved(2, "a", gameEnding::drawAgreed);
   const struct {
-    const char* stage;
-    const std::string* inProgress;
-    const std::string* temporary;
-    bool locked;
-    bool temporaryOlder;
-    const std::string* appended;
+    const char* name;
+    std::string record;
+    bool appended;
   } cases[] = {
-      {"killed once the lock was taken", nullptr, nullptr, true, false, nullptr},
-      {"killed while writing the first save", nullptr, &cut, true, false, nullptr},
-      {"killed before the first rename", nullptr, &two, true, false, &two},
-      {"killed before a later rename", &two, &three, true, false, &three},
-      {"killed while writing a later save", &two, &cut, true, false, &two},
-      {"a temporary file older than the save", &two, &three, true, true, &two},
-      {"the lock gone", nullptr, &two, false, false, &two},
+      {"the same record", finished, false},
+      {"a record of fewer moves", recordOfSaved(1, "a"), false},
+      {"a record of as many moves", recordOfSaved(2, "a"), false},
+      {"a record of more moves", recordOfSaved(3, "a"), true},
+      {"another game", recordOfSaved(1, "b"), true},
   };
-  const std::filesystem::path inProgress = inProgressFile(collection_, DEAD_GAME);
-  const std::filesystem::path temporary = temporaryFile(inProgress);
   for (const auto& c : cases) {
-    write(collection_, KEPT);
-    if (c.inProgress) write(inProgress, *c.inProgress);
-    if (c.temporary) write(temporary, *c.temporary);
-    if (c.locked) write(ownerLock(inProgress), "");
-    if (c.temporaryOlder) {
-      std::filesystem::last_write_time(
-          temporary, std::filesystem::last_write_time(inProgress) - std::chrono::seconds(1));
-    }
-    EXPECT_EQ(recoverLeftOvers(collection_, LOCK_LIMIT), "") << c.stage;
-    EXPECT_EQ(contents(collection_), c.appended ? KEPT + "\n" + *c.appended : KEPT) << c.stage;
-    EXPECT_EQ(filesBeside(), std::set<std::string>{"games.pgn"}) << c.stage;
+    write(collection_, finished);
+    ASSERT_EQ(appendWhole(collection_, c.record, LOCK_LIMIT), "") << c.name;
+    EXPECT_EQ(contents(collection_), c.appended ? finished + c.record : finished) << c.name;
   }
 }
 
-TEST_F(RecordFiles, ALeftOverTheCollectionRefusesStaysForTheNextStart) {
-  write(collection_, KEPT);
-  const std::filesystem::path leftOver = inProgressFile(collection_, DEAD_GAME);
-  write(leftOver, recordOf(2, "a"));
-  {
-    const otherAppend other(collection_);
-    EXPECT_EQ(recoverLeftOvers(collection_, LOCK_LIMIT),
-              "cannot lock " + collection_.string() + ": another program held it for 300 ms");
+// A device would be read for ever and a FIFO would hang the reader: neither is read or written.
+TEST_F(RecordFiles, ACollectionThatIsNotARegularFileIsRefusedAtOnce) {
+  const std::filesystem::path fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+  for (const std::filesystem::path& target :
+       {std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/full"), fifo}) {
+    std::filesystem::remove(collection_);
+    std::filesystem::create_symlink(target, collection_);
+    EXPECT_EQ(appendWhole(collection_, recordOfSaved(1, "a"), LOCK_LIMIT),
+              "cannot append to " + collection_.string() + ": not a regular file")
+        << target;
+    EXPECT_FALSE(markCollection(collection_, "a")) << target;
   }
-  EXPECT_EQ(contents(collection_), KEPT);
-  EXPECT_EQ(contents(leftOver), recordOf(2, "a"));
-  ASSERT_EQ(recoverLeftOvers(collection_, LOCK_LIMIT), "");
-  EXPECT_EQ(contents(collection_), KEPT + "\n" + recordOf(2, "a"));
-  EXPECT_EQ(filesBeside(), std::set<std::string>{"games.pgn"});
+}
+
+// What the collection held before the game began is read when the game begins, and not again.
+TEST_F(RecordFiles, AnAppendReadsOnlyWhatCameAfterTheMarkWhenTheFileIsNoShorter) {
+  const std::string before = recordOfSaved(3, "z") + recordOfSaved(1, "y");
+  // As long, and naming the game with all the moves of its record below.
+  const std::string sameLengthNamingTheGame = recordOfSaved(3, "a") + recordOfSaved(1, "y");
+  ASSERT_EQ(sameLengthNamingTheGame.size(), before.size());
+  const std::string record = recordOfSaved(3, "a");
+  const struct {
+    const char* name;
+    std::string changedTo;  // what the text the mark read is changed to before the append
+    bool appended;
+  } cases[] = {
+      {"the text before the mark changed", sameLengthNamingTheGame, true},
+      {"the file shorter than the mark", recordOfSaved(1, "y"), true},
+      {"the file shorter, naming the game", recordOfSaved(3, "a"), false},
+  };
+  for (const auto& c : cases) {
+    write(collection_, before);
+    const std::optional<collectionMark> mark = markCollection(collection_, "a");
+    ASSERT_TRUE(mark) << c.name;
+    write(collection_, c.changedTo);
+    ASSERT_EQ(appendWhole(collection_, record, LOCK_LIMIT, mark), "") << c.name;
+    const std::string after = contents(collection_);
+    EXPECT_EQ(after != c.changedTo && after.ends_with(record), c.appended) << c.name;
+  }
 }
 
 TEST_F(RecordFiles, AReplacementLeavesTheNewTextAndNoTemporaryFile) {
-  const std::filesystem::path file = inProgressFile(collection_, 7);
+  const std::filesystem::path file = collection_.parent_path() / "saved";
   ASSERT_EQ(replaceWhole(file, "one"), "");
   ASSERT_EQ(replaceWhole(file, "two"), "");
   EXPECT_EQ(contents(file), "two");
-  EXPECT_FALSE(std::filesystem::exists(temporaryFile(file)));
+  EXPECT_EQ(filesBeside(), std::set<std::string>{"saved"});
+}
+
+// In a folder others may write, names that can be guessed may be links planted there.
+TEST_F(RecordFiles, AReplacementNeverWritesThroughALinkPlantedWhereItsTemporaryFileCouldGo) {
+  const std::filesystem::path file = collection_.parent_path() / "saved";
+  const std::filesystem::path target = folder_ / "notes.txt";
+  write(target, "the player's notes\n");
+  for (const char* name : {"saved.tmp", "saved.0.tmp", "saved.lock"}) {
+    std::filesystem::create_symlink(target, collection_.parent_path() / name);
+  }
+  ASSERT_EQ(replaceWhole(file, "one"), "");
+  EXPECT_EQ(contents(file), "one");
+  EXPECT_EQ(contents(target), "the player's notes\n");
 }
 
 TEST_F(RecordFiles, AFileThatCannotBeWrittenIsNamedWithTheReason) {
@@ -215,24 +212,6 @@ TEST_F(RecordFiles, AFileThatCannotBeWrittenIsNamedWithTheReason) {
             "cannot create the folder of " + blocked.string() + ": Not a directory");
   EXPECT_EQ(appendWhole(blocked, "x", LOCK_LIMIT),
             "cannot append to " + blocked.string() + ": Not a directory");
-}
-
-TEST_F(RecordFiles, GamesLeftOverAreAppendedAndRemovedButAGameStillPlayedIsLeftAlone) {
-  write(collection_, KEPT);
-  const std::filesystem::path leftOver = inProgressFile(collection_, 11);
-  const std::filesystem::path played = inProgressFile(collection_, 12);
-  write(leftOver, "left over\n");
-  write(temporaryFile(leftOver), "half writ");
-  write(played, "still played\n");
-  const fileLock owner(ownerLock(played));
-  ASSERT_TRUE(owner.held());
-
-  ASSERT_EQ(recoverLeftOvers(collection_, LOCK_LIMIT), "");
-  EXPECT_EQ(contents(collection_), KEPT + "\nleft over\n");
-  EXPECT_FALSE(std::filesystem::exists(leftOver));
-  EXPECT_FALSE(std::filesystem::exists(temporaryFile(leftOver)));
-  EXPECT_FALSE(std::filesystem::exists(ownerLock(leftOver)));
-  EXPECT_EQ(contents(played), "still played\n");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@ OBSERVE_TIMEOUT_SECONDS = 60
 POLL_SECONDS = 0.05
 RECORD_TIMEOUT_SECONDS = 60
 TAG = re.compile(r'^\[(\w+) "([^"]*)"\]$', re.M)
+# A game's file in progress, named by the game's GameId (by a process number in earlier versions).
+IN_PROGRESS = re.compile(r"games\.pgn\.in-progress-([0-9a-f]+)")
 INTERRUPTED = "The game was interrupted before it ended"
 COMMENT = re.compile(r"\{([^}]*)\}", re.S)
 
@@ -42,14 +44,58 @@ def files_beside(data_home):
     return sorted(name for name in os.listdir(folder) if name != "games.pgn")
 
 
+def games_in_progress(data_home):
+    """The paths of the games saved in progress beside the collection."""
+    folder = os.path.join(data_home, "chess")
+    return [os.path.join(folder, name) for name in files_beside(data_home)
+            if IN_PROGRESS.fullmatch(name)]
+
+
 def in_progress_text(data_home):
     """The game in progress saved beside the collection, or "" while there is none."""
-    folder = os.path.join(data_home, "chess")
-    for name in files_beside(data_home):
-        if re.fullmatch(r"games\.pgn\.in-progress-\d+", name):
-            with open(os.path.join(folder, name), encoding="utf-8") as saved:
-                return saved.read()
+    for path in games_in_progress(data_home):
+        with open(path, encoding="utf-8") as saved:
+            return saved.read()
     return ""
+
+
+def held_game_file(pid, data_home):
+    """The game in progress in the data folder whose lock the program `pid` holds open, or None.
+    Told by the lock's file itself: the name it was opened by may be another."""
+    locks = {}
+    for path in games_in_progress(data_home):
+        try:
+            status = os.stat(path + ".lock")
+        except OSError:
+            continue
+        locks[(status.st_dev, status.st_ino)] = path
+    folder = f"/proc/{pid}/fd"
+    try:
+        descriptors = os.listdir(folder)
+    except OSError:
+        return None
+    for descriptor in descriptors:
+        try:
+            status = os.stat(os.path.join(folder, descriptor))
+        except OSError:
+            continue
+        if (status.st_dev, status.st_ino) in locks:
+            return locks[(status.st_dev, status.st_ino)]
+    return None
+
+
+def game_file_of(session):
+    """The file of the session's own game in progress: the one whose lock its program holds, seen
+    while it runs and remembered; once it has ended unseen, the only game in progress in its
+    folder. None before its first save."""
+    known = getattr(session, "game_file", None)
+    if known:
+        return known
+    if session.running():
+        session.game_file = held_game_file(session.pid, session.data_home)
+        return session.game_file
+    games = games_in_progress(session.data_home)
+    return games[0] if len(games) == 1 else None
 
 
 def wait_for(predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
@@ -64,9 +110,10 @@ def wait_for(predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
         time.sleep(POLL_SECONDS)
 
 
-def left_over_path(data_home, pid, suffix=""):
-    """A file of the game in progress of the program `pid`: the game, its ".tmp" or its ".lock"."""
-    return os.path.join(data_home, "chess", f"games.pgn.in-progress-{pid}{suffix}")
+def left_over_path(data_home, name, suffix=""):
+    """A file of the game in progress named `name`, its GameId: the game, a temporary file
+    (".<part>.tmp") or its ".lock". A number names one an earlier version left."""
+    return os.path.join(data_home, "chess", f"games.pgn.in-progress-{name}{suffix}")
 
 
 def write_file(path, text):

@@ -6,7 +6,7 @@ import re
 
 from board_geometry import is_pure_red
 from game_test_case import GAME_KEY, shows_board
-from kept_games import files_beside, games_of, left_over_path, read_collection, wait_for
+from kept_games import files_beside, game_file_of, games_of, read_collection, wait_for
 from pgn_checks import COMMENT, MOVE_NUMBER, RESULTS, move_text
 from square_pictures import shows
 from starting_position import STARTING_POSITION
@@ -17,8 +17,9 @@ RESUMED_HERE = "The game was interrupted here and resumed"
 # The title's lines once it offers a game to resume: "Press "R" to resume" under the three.
 OFFERING_TITLE_LINES = TITLE_LINES + 1
 ENTRY = re.compile(r"^%(drop) -?\d+ -?\d+ -?\d+ -?\d+ -?\d+ -?\d+$|^%(resumed)$", re.M)
-# The last line of a whole drops section: its entries, and the bytes and the hash of its trace.
-END_LINE = re.compile(r"^%end (\d+) (\d+) ([0-9a-f]+)\n\Z", re.M)
+# The last line of a whole drops section: its entries, the bytes and the hash of its trace, and
+# the save's number.
+END_LINE = re.compile(r"^%end (\d+) (\d+) ([0-9a-f]+) (\d+)\n\Z", re.M)
 FNV_START = 0xCBF29CE484222325
 FNV_PRIME = 0x100000001B3
 HASH_MASK = (1 << 64) - 1
@@ -26,8 +27,11 @@ HASH_MASK = (1 << 64) - 1
 
 def in_progress_of(session):
     """The text of the session's own game in progress, or "" while it has none."""
+    own = game_file_of(session)
+    if own is None:
+        return ""
     try:
-        with open(left_over_path(session.data_home, session.pid), encoding="utf-8") as saved:
+        with open(own, encoding="utf-8") as saved:
             return saved.read()
     except FileNotFoundError:
         return ""
@@ -35,9 +39,12 @@ def in_progress_of(session):
 
 def files_of_others(session):
     """The files beside the collection that are not of the session's own game in progress."""
-    own = re.escape(os.path.basename(left_over_path(session.data_home, session.pid)))
+    own = game_file_of(session)
+    if own is None:
+        return files_beside(session.data_home)
+    own = re.escape(os.path.basename(own))
     return [name for name in files_beside(session.data_home)
-            if not re.fullmatch(own + r"(\.lock|\.tmp)?", name)]
+            if not re.fullmatch(own + r"(\.lock|\.[0-9a-f]+\.tmp)?", name)]
 
 
 def kept_entries(text):
@@ -50,7 +57,7 @@ def kept_entries(text):
 
 def end_line_sums(text):
     """What the end line of the drops says: (entries, trace bytes, trace hash)."""
-    entries, length, hashed = END_LINE.search(text).groups()
+    entries, length, hashed, _ = END_LINE.search(text).groups()
     return int(entries), int(length), int(hashed, 16)
 
 
@@ -63,12 +70,20 @@ def trace_sums(lines):
     return len(text), hashed
 
 
+def clauses(comment):
+    """The comments joined in one, each as it stands alone: joined, each after the first goes on
+    in lower case."""
+    parts = " ".join(comment.split()).split("; ")
+    return [part[:1].upper() + part[1:] for part in parts]
+
+
 def plies_before(game, comment):
-    """For each place the comment stands in the game's moves, how many moves come before it."""
+    """For each place the comment stands in the game's moves, alone or joined with others there,
+    how many moves come before it."""
     places, plies = [], 0
     for piece in re.split(f"({COMMENT.pattern})", move_text(game)):
         if piece.startswith("{"):
-            if " ".join(piece[1:-1].split()) == comment:
+            if comment in clauses(piece[1:-1]):
                 places.append(plies)
         else:
             plies += sum(1 for word in piece.split()

@@ -6,9 +6,9 @@ import os
 import unittest
 
 from game_test_case import GameTestCase
-from kept_games import (KeptGameChecks, disk_faults, files_beside, in_progress_text,
-                        left_over_path, moves_of, read_collection, saved_record, tags_of, wait_for,
-                        write_file)
+from kept_games import (KeptGameChecks, disk_faults, files_beside, game_file_of,
+                        in_progress_text, moves_of, read_collection, saved_record, tags_of,
+                        wait_for, write_file)
 from resume_steps import ResumeSteps
 from test_game_play import Game
 
@@ -29,7 +29,7 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks, ResumeSteps):
         unfinished, for the next start to resume."""
         return (f"game record: the game was not kept: cannot append to "
                 f"{self.collection(data_home)}: No space left on device; "
-                f"{left_over_path(data_home, session.pid)} holds {saved} of its {played} moves "
+                f"{game_file_of(session)} holds {saved} of its {played} moves "
                 f"for the next start to {next_start}")
 
     def append_at_the_next_start(self, data_home, offered):
@@ -73,7 +73,6 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks, ResumeSteps):
         session = self.start_board(data_home=data_home,
                                    variables=disk_faults(data_home, CHESS_FULL_DISK_FLAG=full))
         game = Game(self, session)
-        in_progress = left_over_path(data_home, session.pid)
 
         def saved(count):
             wait_for(lambda: len(moves_of(in_progress_text(data_home))) == count,
@@ -81,6 +80,7 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks, ResumeSteps):
 
         game.move(*MOVES[0])
         saved(1)
+        in_progress = game_file_of(session)
         write_file(full, "")
         game.move(*MOVES[1])
         [first] = session.stderr.wait_until(lambda lines: lines)

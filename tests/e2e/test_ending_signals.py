@@ -6,7 +6,7 @@ import signal
 import unittest
 
 from game_test_case import GameTestCase
-from kept_games import (KeptGameChecks, files_beside, left_over_path, read_collection,
+from kept_games import (KeptGameChecks, files_beside, game_file_of, read_collection,
                         recorded_by_chess_pgn, tags_of)
 from resume_steps import in_progress_of, kept_entries
 from test_game_play import Game
@@ -30,10 +30,12 @@ class EndingSignalsTest(GameTestCase, KeptGameChecks):
                 self.assertEqual(recorded_by_chess_pgn(session.stdout.lines)[0], 0)
                 # Nothing appended: the game in progress stays, whole, for the next start.
                 self.assertEqual(read_collection(session.data_home), "")
-                in_progress = os.path.basename(left_over_path(session.data_home, session.pid))
-                self.assertEqual([name for name in files_beside(session.data_home)
-                                  if not name.endswith(".lock")], [in_progress])
+                # One file and its lock, named by the game.
+                in_progress = os.path.basename(game_file_of(session))
+                self.assertEqual(files_beside(session.data_home),
+                                 [in_progress, in_progress + ".lock"])
                 [kept] = self.assert_read_cleanly(in_progress_of(session))
+                self.assertEqual(in_progress, "games.pgn.in-progress-" + tags_of(kept)["GameId"])
                 self.assert_moves_as_chess_pgn_reads(kept, session.stdout.lines)
                 self.assertEqual(tags_of(kept)["Result"], "*")
                 self.assertEqual(kept_entries(in_progress_of(session)), ["drop"] * len(OPENING))

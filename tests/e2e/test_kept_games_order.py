@@ -11,7 +11,10 @@ from kept_games import (KeptGameChecks, files_beside, in_progress_text, left_ove
                         read_collection, saved_record, wait_for, write_file)
 from test_game_play import Game
 
+# A game left by an earlier version, named by its program's number.
 DEAD = 3999001
+# A save's temporary file: the game's file, a part nobody can predict, ".tmp".
+TEMPORARY = re.compile(r"(.*/games\.pgn\.in-progress-[0-9a-f]+)\.[0-9a-f]+\.tmp")
 OPENING = [("e2", "e4"), ("e7", "e5")]
 # Each call that writes, flushes, renames or removes, by the name of what it does.
 FILE_CALLS = {"write": "write", "fsync": "fsync", "fdatasync": "fsync", "rename": "rename",
@@ -79,17 +82,22 @@ class KeptGamesOrderTest(GameTestCase, KeptGameChecks):
         folder = os.path.join(data_home, "chess")
         with open(log, encoding="utf-8", errors="replace") as written:
             calls = completed_calls(written.read())
-        in_progress = next(path for _, arguments in calls for path in files_named(arguments)
-                           if re.fullmatch(r".*/games\.pgn\.in-progress-\d+\.tmp", path)
-                           and str(DEAD) not in path)[:-len(".tmp")]
+        in_progress = next(TEMPORARY.fullmatch(path).group(1) for _, arguments in calls
+                           for path in files_named(arguments) if TEMPORARY.fullmatch(path))
         roles = {os.path.join(folder, "games.pgn"): "collection", folder: "folder",
                  left_over_path(data_home, DEAD): "left-over",
                  left_over_path(data_home, DEAD, ".lock"): "left-over lock",
-                 in_progress: "game", in_progress + ".tmp": "temporary",
-                 in_progress + ".lock": "lock"}
+                 in_progress: "game", in_progress + ".lock": "lock"}
+
+        def role(path):
+            temporary = TEMPORARY.fullmatch(path)
+            if temporary and temporary.group(1) == in_progress:
+                return "temporary"
+            return roles.get(path)
+
         steps = []
         for name, arguments in calls:
-            named = [roles[path] for path in files_named(arguments) if path in roles]
+            named = [role(path) for path in files_named(arguments) if role(path)]
             step = " ".join([FILE_CALLS[name]] + named)
             if named and (not steps or steps[-1] != step):
                 steps.append(step)

@@ -10,8 +10,10 @@ from kept_games import (KeptGameChecks, disk_faults, files_beside, games_of, lef
                         moves_of, read_back, read_collection, saved_record, tags_of, wait_for,
                         write_file)
 
-# Programs that no longer run: nobody holds their locks.
-DEAD = (3999001, 3999002, 3999003)
+# Games whose programs no longer run, by the names of their files: nobody holds their locks.
+DEAD = ("a" * 32, "b" * 32, "c" * 32)
+# The part of a temporary file's name that nobody could predict.
+UNIQUE = ".0123456789abcdef.tmp"
 TWO_MOVES = ["e4", "e5"]
 THREE_MOVES = ["e4", "e5", "Nf3"]
 FAILED_STATUS = 1
@@ -42,15 +44,16 @@ class LeftOverGamesTest(GameTestCase, KeptGameChecks):
         data_home = self.data_home_of_its_own()
         first_save_killed, lock_only, later_save_killed = DEAD
         # Killed between the first save's temporary file and its rename.
-        write_file(left_over_path(data_home, first_save_killed, ".tmp"),
-                   saved_record(["e4"], "a" * 32))
+        write_file(left_over_path(data_home, first_save_killed, UNIQUE),
+                   saved_record(["e4"], first_save_killed))
         write_file(left_over_path(data_home, first_save_killed, ".lock"), "")
         # Killed once it had its lock, before it wrote anything.
         write_file(left_over_path(data_home, lock_only, ".lock"), "")
-        # Killed between a later save and its rename: the temporary file is the newer state.
-        write_file(left_over_path(data_home, later_save_killed), saved_record(TWO_MOVES, "b" * 32))
-        write_file(left_over_path(data_home, later_save_killed, ".tmp"),
-                   saved_record(THREE_MOVES, "b" * 32))
+        # Killed between a later save and its rename: the temporary file holds the later save.
+        write_file(left_over_path(data_home, later_save_killed),
+                   saved_record(TWO_MOVES, later_save_killed))
+        write_file(left_over_path(data_home, later_save_killed, UNIQUE),
+                   saved_record(THREE_MOVES, later_save_killed))
         write_file(left_over_path(data_home, later_save_killed, ".lock"), "")
 
         session = self.start_and_wait_for_recovery(data_home)
@@ -64,7 +67,7 @@ class LeftOverGamesTest(GameTestCase, KeptGameChecks):
             with self.subTest(cut=name):
                 data_home = self.data_home_of_its_own()
                 write_file(os.path.join(data_home, "chess", "games.pgn"), A_KEPT_GAME + cut)
-                write_file(left_over_path(data_home, DEAD[0]), saved_record(TWO_MOVES, "c" * 32))
+                write_file(left_over_path(data_home, DEAD[0]), saved_record(TWO_MOVES, DEAD[0]))
                 session = self.start_and_wait_for_recovery(data_home)
                 self.close_and_expect_success(session)
                 read, _ = read_back(read_collection(data_home))
@@ -73,12 +76,12 @@ class LeftOverGamesTest(GameTestCase, KeptGameChecks):
                 self.assertEqual(moves_of(games[0]), ["d4", "d5"])
                 self.assertEqual(moves_of(games[1])[:len(cut_moves)], cut_moves)
                 self.assertEqual((moves_of(games[2]), tags_of(games[2])["GameId"]),
-                                 (TWO_MOVES, "c" * 32))
+                                 (TWO_MOVES, DEAD[0]))
 
     def test_a_left_over_that_cannot_be_removed_is_appended_once_whatever_the_starts(self):
         data_home = self.data_home_of_its_own()
         left_over = left_over_path(data_home, DEAD[0])
-        write_file(left_over, saved_record(THREE_MOVES, "d" * 32))
+        write_file(left_over, saved_record(THREE_MOVES, DEAD[0]))
         write_file(left_over_path(data_home, DEAD[0], ".lock"), "")
         unremovable = disk_faults(data_home, CHESS_UNREMOVABLE="1")
         for start in range(3):
@@ -95,9 +98,9 @@ class LeftOverGamesTest(GameTestCase, KeptGameChecks):
     def test_a_left_over_whose_game_was_kept_before_a_power_cut_is_not_appended_again(self):
         data_home = self.data_home_of_its_own()
         # The game ended and was appended; the power went before its removal reached the disk.
-        finished = saved_record(THREE_MOVES, "e" * 32, "1/2-1/2", "The players agreed a draw")
+        finished = saved_record(THREE_MOVES, DEAD[0], "1/2-1/2", "The players agreed a draw")
         write_file(os.path.join(data_home, "chess", "games.pgn"), finished)
-        write_file(left_over_path(data_home, DEAD[0]), saved_record(TWO_MOVES, "e" * 32))
+        write_file(left_over_path(data_home, DEAD[0]), saved_record(TWO_MOVES, DEAD[0]))
         write_file(left_over_path(data_home, DEAD[0], ".lock"), "")
         session = self.start_and_wait_for_recovery(data_home)
         self.close_and_expect_success(session)

@@ -67,8 +67,7 @@ STOPS = [
 # The tags that name the game and when it started, which a resumed game keeps.
 ORIGIN_TAGS = ("GameId", "Date", "Time", "UTCDate", "UTCTime")
 DRAW_COMMENT = "The players agreed a draw"
-# A program that no longer runs, whose left-over the fixtures below stand for.
-DEAD = 3999001
+# The game whose left-over the fixtures below stand for; its files carry its name.
 GAME_ID = "c" * 32
 STARTED = 1767222605
 CANNOT_RESUME = ("game record: cannot resume the game in {}: {}; it goes to the collection as "
@@ -314,7 +313,8 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
                           encoding="utf-8") as collection:
                     [kept] = self.assert_read_cleanly(collection.read())
                 self.assertEqual((moves_of(kept), plies_before(kept, RESUMED_HERE)), (["e4"], [1]))
-                self.assertEqual(comments_of(kept), [RESUMED_HERE, DRAW_COMMENT])
+                # One comment where it was resumed and ended: two in a row, some readers refuse.
+                self.assertEqual(comments_of(kept), [RESUMED_HERE + "; the players agreed a draw"])
                 self.assertEqual(files_beside(data_home), [])
                 self.assertEqual(sorted(os.listdir(os.path.dirname(record))),
                                  ["mine.pgn"] if arguments else [])
@@ -352,7 +352,7 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
         for name, tail in CUT_DROPS:
             with self.subTest(drops=name):
                 data_home = self.data_home_of_its_own()
-                left_over = left_over_path(data_home, DEAD)
+                left_over = left_over_path(data_home, GAME_ID)
                 write_file(left_over, saved_record(["e4"], GAME_ID)
                            + f"%chess-drops {GAME_ID} {STARTED}\n" + tail)
                 session = self.start_title_screen(data_home=data_home)
@@ -374,7 +374,7 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
                 held_before = saved_record(["d4"], GAME_ID, "1/2-1/2", DRAW_COMMENT) if held else ""
                 if held:
                     write_file(collection_of(data_home), held_before)
-                left_over = left_over_path(data_home, DEAD)
+                left_over = left_over_path(data_home, GAME_ID)
                 write_file(left_over, left_over_with_drops(entries))
                 session = self.start_offering(data_home)
                 session.tap_key(RESUME_KEY)
@@ -398,19 +398,29 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
 
 
     def test_once_r_is_refused_the_title_screen_is_as_without_the_offer(self):
-        data_home = self.data_home_of_its_own()
-        write_file(left_over_path(data_home, DEAD), left_over_with_drops([E4]))
-        session = self.start_title_screen(data_home=data_home)
-        offering = self.wait_for_title(session, offering=True)
-        session.tap_key(RESUME_KEY)
-        [line] = session.stderr.wait_until(lambda lines: lines)
-        title = session.wait_for_redraw("the title screen after R")
-        keep(title, "title_after_r_refused")
-        session.request_close()
-        self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
-        self.assertEqual(session.stderr.lines, [line])
-        self.assert_the_offer_added(title, offering)
-
+        for arguments in ((), ("--resume",)):
+            with self.subTest(arguments=arguments):
+                data_home = self.data_home_of_its_own()
+                write_file(left_over_path(data_home, GAME_ID), left_over_with_drops([E4]))
+                if arguments:
+                    # Refused at the start, it is not offered on the title screen it opens.
+                    session = self.start_title_screen(data_home=data_home, arguments=arguments)
+                    title = self.wait_for_title(session, offering=False)
+                    [line] = session.stderr.wait_until(lambda lines: lines)
+                    session.tap_key(RESUME_KEY)
+                    title = session.wait_for_redraw("the title screen after R")
+                    self.assertEqual(len(title_lines(title)), TITLE_LINES)
+                else:
+                    session = self.start_title_screen(data_home=data_home)
+                    offering = self.wait_for_title(session, offering=True)
+                    session.tap_key(RESUME_KEY)
+                    [line] = session.stderr.wait_until(lambda lines: lines)
+                    title = session.wait_for_redraw("the title screen after R")
+                    keep(title, "title_after_r_refused")
+                    self.assert_the_offer_added(title, offering)
+                session.request_close()
+                self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
+                self.assertEqual(session.stderr.lines, [line])
 
 if __name__ == "__main__":
     unittest.main()

@@ -11,6 +11,7 @@
 #include "replay/headless_game.h"
 #include "replay/script_runner.h"
 #include "replay/scripted_play.h"
+#include "shell/event_steps.h"
 #include "tests/property/random_pointer.h"
 
 namespace property {
@@ -43,12 +44,13 @@ std::string gameTrace(randomPointer& random, unsigned long drops) {
     const replay::headlessGame game;
     replay::scriptedPlay player;
     unsigned long dropped = 0;
-    player.observeDrops([&dropped](const pieces::abstractPiece&) { ++dropped; });
+    shell::observeDrops([&dropped](const shell::dropHeard&) { ++dropped; });
     while (dropped < drops) {
       for (const std::string& line : random.nextGesture()) {
         replay::playLine(player, line, 1);
       }
     }
+    shell::observeDrops({});
   }
   pieces::setTraceStream(nullptr);
   return trace.str();

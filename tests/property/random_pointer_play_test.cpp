@@ -14,6 +14,7 @@
 #include "replay/headless_game.h"
 #include "replay/script_runner.h"
 #include "replay/script_writer.h"
+#include "shell/event_steps.h"
 #include "shell/game_state.h"
 #include "tests/property/drop_checks.h"
 #include "tests/property/random_pointer.h"
@@ -90,9 +91,12 @@ class checkedGame {
  public:
   explicit checkedGame(tally& counts) : counts_(counts), before_(gameState()) {
     pieces::setTraceStream(&trace_);
-    player_.observeDrops([this](const abstractPiece& dropped) { check(dropped); });
+    shell::observeDrops([this](const shell::dropHeard& dropped) { check(dropped.piece); });
   }
-  ~checkedGame() { pieces::setTraceStream(nullptr); }
+  ~checkedGame() {
+    shell::observeDrops({});
+    pieces::setTraceStream(nullptr);
+  }
   checkedGame(const checkedGame&) = delete;
   checkedGame& operator=(const checkedGame&) = delete;
 

@@ -22,7 +22,10 @@ TEST(PgnText, EachCommentStandsAfterItsPly) {
       {{{1, "after white"}}, "1. e4 {after white} 1... e5 2. Nf3 *\n\n"},
       {{{2, "after black"}}, "1. e4 e5 {after black} 2. Nf3 *\n\n"},
       {{{1, "one"}, {3, "two"}}, "1. e4 {one} 1... e5 2. Nf3 {two} *\n\n"},
-      {{{1, "twice"}, {1, "over"}}, "1. e4 {twice} {over} 1... e5 2. Nf3 *\n\n"},
+      // Two comments in a row make some readers refuse the game: one place, one comment.
+      {{{1, "twice"}, {1, "over"}}, "1. e4 {twice; over} 1... e5 2. Nf3 *\n\n"},
+      {{{1, "Twice"}, {1, "The end"}, {1, "O-O next"}},
+       "1. e4 {Twice; the end; O-O next} 1... e5 2. Nf3 *\n\n"},
   };
   for (const auto& c : cases) {
     gameRecord game;
@@ -32,13 +35,16 @@ TEST(PgnText, EachCommentStandsAfterItsPly) {
   }
 }
 
-TEST(PgnText, AClosingCommentFollowsTheLastMovesComment) {
+TEST(PgnText, AClosingCommentJoinsTheLastMovesComment) {
   gameRecord game;
   game.moves = {"e4"};
   game.moveComments = {{1, "resumed"}};
   game.closingComment = "agreed";
   game.result = DRAWN;
-  EXPECT_EQ(moveTextOf(game), "1. e4 {resumed} {agreed} 1/2-1/2\n\n");
+  EXPECT_EQ(moveTextOf(game), "1. e4 {resumed; agreed} 1/2-1/2\n\n");
+  game.moves.clear();
+  game.moveComments = {{0, "before"}};
+  EXPECT_EQ(moveTextOf(game), "{before; agreed} 1/2-1/2\n\n");
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "pieces/abstract_piece.h"
 #include "pieces/trace.h"
 #include "replay/headless_game.h"
-#include "replay/replayed_input.h"
 #include "replay/script_runner.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
+#include "shell/stand_in_input.h"
 #include "tests/support/trace_dump.h"
 
 namespace replay {
@@ -201,7 +201,7 @@ TEST(ScriptedPlay, AMotionInTheEdgeMarginGoesUnheardThePiecesHearOnlyTheWarp) {
   for (const auto& [margin, warpedTo] : EDGE_CASES) {
     const headlessGame game;
     const traceCapture trace;
-    replayedInput input;
+    shell::standInInput input;
     input.setButton(true);
     input.setPointer(ON_PAWN_E2);
     shell::handleGameEvent(MOTION, input);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/drop_replay.h"
+#include "shell/drop_playback.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
 #include "tests/shell/shell_fixture.h"
@@ -52,7 +52,7 @@ struct played {
 
 played play(const std::vector<motion>& motions, std::vector<recordedDrop>& kept) {
   shellGame game;
-  observeDrops([&kept](const recordedDrop& drop) { kept.push_back(drop); });
+  observeDrops([&kept](const dropHeard& drop) { kept.push_back(drop.pointer); });
   scriptedInput input;
   for (const motion& m : motions) {
     input.pointer = m.pointer;
@@ -65,7 +65,7 @@ played play(const std::vector<motion>& motions, std::vector<recordedDrop>& kept)
 
 played playAgain(const std::vector<recordedDrop>& kept) {
   shellGame game;
-  EXPECT_TRUE(replayDrops(kept));
+  for (const recordedDrop& drop : kept) EXPECT_TRUE(playBack(drop));
   return {game.trace(), chessBoard};
 }
 
@@ -83,7 +83,7 @@ TEST(DropRecord, EachDropKeepsWhereItWasPickedUpDraggedAndLetGoAndPlaysAgainTheS
 
 TEST(DropRecord, ADropThatPicksUpNothingDoesNotPlayAgain) {
   shellGame game;
-  EXPECT_FALSE(replayDrops({{{337, 337}, {337, 337}, {337, 337}}}));
+  EXPECT_FALSE(playBack({{337, 337}, {337, 337}, {337, 337}}));
 }
 
 }  // namespace

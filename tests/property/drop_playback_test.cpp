@@ -1,7 +1,7 @@
-// Drops as the event steps hand them to the rules, kept and played again on a fresh game: the same
+// Drops as the event steps hand them to the rules, kept and played back on a fresh game: the same
 // trace byte for byte and the same rule state, through random pointer play with its presses,
 // wild drags, warps at the edges and castlings.
-#include "shell/drop_replay.h"
+#include "shell/drop_playback.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ playedGame playedRandomly(std::uint64_t seed, std::vector<shell::recordedDrop>& 
   std::ostringstream trace;
   pieces::setTraceStream(&trace);
   const replay::headlessGame game;
-  shell::observeDrops([&kept](const shell::recordedDrop& drop) { kept.push_back(drop); });
+  shell::observeDrops([&kept](const shell::dropHeard& drop) { kept.push_back(drop.pointer); });
   randomPointer random(seed);
   random.favourKing(seed % 2 == 0 ? KING_FAVOURED_PERCENT : 0);
   replay::scriptedPlay player;
@@ -52,21 +52,21 @@ playedGame playedRandomly(std::uint64_t seed, std::vector<shell::recordedDrop>& 
   return {trace.str(), describedState()};
 }
 
-playedGame playedAgain(const std::vector<shell::recordedDrop>& kept) {
+playedGame playedBack(const std::vector<shell::recordedDrop>& kept) {
   std::ostringstream trace;
   pieces::setTraceStream(&trace);
   const replay::headlessGame game;
-  EXPECT_TRUE(shell::replayDrops(kept));
+  for (const shell::recordedDrop& drop : kept) EXPECT_TRUE(shell::playBack(drop));
   pieces::setTraceStream(nullptr);
   return {trace.str(), describedState()};
 }
 
-TEST(DropReplay, KeptDropsPlayedAgainTraceTheSameAndLeaveTheSameGame) {
+TEST(DropPlayback, KeptDropsPlayedBackTraceTheSameAndLeaveTheSameGame) {
   for (int seed = 1; seed <= REPLAYED_GAMES; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::vector<shell::recordedDrop> kept;
     const playedGame first = playedRandomly(static_cast<std::uint64_t>(seed), kept);
-    const playedGame again = playedAgain(kept);
+    const playedGame again = playedBack(kept);
     EXPECT_EQ(again.trace, first.trace);
     EXPECT_EQ(again.state, first.state);
   }
