@@ -1,7 +1,8 @@
-// What reading the whole collection before each append costs (to find the game in it already and
-// to close what its end leaves open): the append of one record to collections of a thousand and
-// ten thousand games, against the same append to a collection of one game, all flushed to the
-// disk of /tmp; and the reading alone, in memory, of ten thousand games.
+// What an append costs as the collection grows: the collection is read when the game begins (to
+// find the game in it already and to close what its end leaves open), and the append at the end
+// reads only what came after. The append of one record to collections of a thousand and ten
+// thousand games, against the same append to a collection of one game, all flushed to the disk
+// of /tmp; the reading at the start, in memory, of ten thousand games.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -10,11 +11,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "bench/reference_summary.h"
 #include "collection/collection_scan.h"
 #include "collection/record_files.h"
+#include "collection/record_text.h"
 
 namespace {
 
@@ -72,10 +75,14 @@ class scratchCollection {
 void appendTo(benchmark::State& state, int games) {
   const scratchCollection collection(games);
   const std::string record = recordNamed(games);
+  // As the game does when it begins.
+  const std::optional<collection::collectionMark> mark =
+      collection::markCollection(collection.file(), collection::gameIdOf(record));
+  if (!mark) state.SkipWithError("the collection could not be read");
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     const collection::fileProblem problem =
-        collection::appendWhole(collection.file(), record, LOCK_LIMIT);
+        collection::appendWhole(collection.file(), record, LOCK_LIMIT, mark);
     const auto end = std::chrono::steady_clock::now();
     if (!problem.empty()) state.SkipWithError(problem.c_str());
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());

@@ -87,6 +87,10 @@ void collectionScan::endSymbol() {
   symbol_.clear();
 }
 
+bool collectionScan::valueCounts() const {
+  return tagName_ == GAME_ID_TAG || tagName_ == PLY_COUNT_TAG;
+}
+
 bool collectionScan::inTag() const {
   return place_ == place::tagName || place_ == place::tagValue || place_ == place::escaped ||
          place_ == place::tagEnd;
@@ -169,7 +173,9 @@ std::size_t collectionScan::takeTag(std::string_view text, std::size_t at) {
   if (inName || place_ == place::tagValue) {
     std::size_t end = at;
     while (end < text.size() && plainInTag(text[end], inName)) ++end;
-    keepBounded(inName ? tagName_ : tagValue_, text.substr(at, end - at));
+    // Only the values of the tags that tell which game a record is and how much it holds count.
+    if (inName || valueCounts())
+      keepBounded(inName ? tagName_ : tagValue_, text.substr(at, end - at));
     if (end > at) return end;
   }
   takeInTag(text[at]);

@@ -44,6 +44,8 @@ class collectionScan {
   void beginGame();
   void endGame();
   bool inTag() const;
+  // Whether the value of the tag being read is one the scan keeps.
+  bool valueCounts() const;
   // What closes the tag or the comment the text ends in.
   std::string closingOfPlace() const;
   // Whether the last game of the text has begun and no result ended it.

@@ -6,8 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "collection/collection_paths.h"
 #include "collection/kept_drops.h"
@@ -22,15 +23,20 @@ using testing::dropWordsOf;
 using testing::openingDropTraces;
 using testing::savedGame;
 
-// The name of a game's file in progress: the collection's, and the game's 32 hexadecimal digits.
-const std::regex OWN_FILE("games\\.pgn\\.in-progress-([0-9a-f]{32})");
+// A game's name in its files: its GameId, 32 hexadecimal digits.
+constexpr std::size_t GAME_NAME_LENGTH = 32;
 
 class GameKeeper : public testing::collectionFolder {
  protected:
   // The keeper's own game's file, found by its name.
   std::filesystem::path ownFile() const {
     for (const std::string& name : filesBeside()) {
-      if (std::regex_match(name, OWN_FILE)) return collection_.parent_path() / name;
+      const std::filesystem::path file = collection_.parent_path() / name;
+      const std::optional<inProgressPart> part = inProgressPartOf(collection_, file);
+      if (part && part->what == inProgressPart::kind::save &&
+          part->game.size() == GAME_NAME_LENGTH) {
+        return file;
+      }
     }
     return {};
   }
@@ -120,11 +126,17 @@ TEST_F(GameKeeper, AResumedGameGoesOnInItsOwnFilesUnderTheLockItWasClaimedBy) {
     gameKeeper keeper(collection_, noReport());
     resume(keeper, claimed());
     playDrops(keeper, 2, 3);
-    // The first save is made, and the game is still played: nothing is a left-over.
-    for (int wait = 0; wait < 500 && dropsOf(contents(file))->saveNumber != 6; ++wait) {
+    // Saved with every drop, its saves counted on from the sitting before, and still played:
+    // nothing is a left-over.
+    const auto savedWhole = [&file] {
+      const std::optional<keptDrops> drops = dropsOf(contents(file));
+      return drops && drops->entries.size() == testing::OPENING_PLIES + 1;
+    };
+    for (int wait = 0; wait < 500 && !savedWhole(); ++wait) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    EXPECT_EQ(dropsOf(contents(file))->saveNumber, 6u);
+    ASSERT_TRUE(savedWhole()) << contents(file);
+    EXPECT_GT(dropsOf(contents(file))->saveNumber, 5u);
     EXPECT_TRUE(claimLeftOvers(collection_).games.empty());
     EXPECT_TRUE(keeper.finish(gameEnding::leftUnfinished));
   }
