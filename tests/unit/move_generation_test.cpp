@@ -38,8 +38,14 @@ TEST(MoveGeneration, StartingPositionLists) {
 }
 
 constexpr drawnBoard LONE_ROOK{
-    ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-    ". . . R . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . R . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
 };
 
 TEST(MoveGeneration, RookOnEmptyBoardWalksRightLeftDownUpOutward) {
@@ -50,8 +56,16 @@ TEST(MoveGeneration, RookOnEmptyBoardWalksRightLeftDownUpOutward) {
 }
 
 TEST(MoveGeneration, QueenListsEveryDiagonalBeforeAnyStraightLine) {
-  boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . q . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."});
+  boardFixture game({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . q . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+  });
   const points list = freshList(game.at("d4"), game.chessBoard);
   ASSERT_EQ(list.size(), 27u);
   const points diagonals =
@@ -61,15 +75,31 @@ TEST(MoveGeneration, QueenListsEveryDiagonalBeforeAnyStraightLine) {
 }
 
 TEST(MoveGeneration, BishopInCornerListsOnlyItsOneDiagonal) {
-  boardFixture game({"b . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."});
+  boardFixture game({
+      "b . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+  });
   EXPECT_EQ(freshList(game.at("a8"), game.chessBoard),
             centresOf({"b7", "c6", "d5", "e4", "f3", "g2", "h1"}));
 }
 
 TEST(MoveGeneration, RayEndsOnItsFirstPieceOfEitherColour) {
-  boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . R N . . k", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . P . . . .", ". . . . . . . ."});
+  boardFixture game({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . R N . . k",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . P . . . .",  //
+      ". . . . . . . .",  //
+  });
   // Own knight and own pawn are exit squares; the king behind the knight is not reached.
   EXPECT_EQ(freshList(game.at("d6"), game.chessBoard),
             centresOf({"e6", "c6", "b6", "a6", "d5", "d4", "d3", "d2", "d7", "d8"}));
@@ -77,8 +107,16 @@ TEST(MoveGeneration, RayEndsOnItsFirstPieceOfEitherColour) {
 }
 
 TEST(MoveGeneration, LinePieceReachingEnemyKingRegistersOnce) {
-  boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . R . . . k", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . K . ."});
+  boardFixture game({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . R . . . k",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . K . .",  //
+  });
   const points list = freshList(game.at("d6"), game.chessBoard);
   EXPECT_EQ(points(list.begin(), list.begin() + 4), centresOf({"e6", "f6", "g6", "h6"}));
   EXPECT_EQ(abstractPiece::attackingKingBlack, std::vector<abstractPiece*>{game.at("d6")});
@@ -94,9 +132,16 @@ struct pawnCase {
 };
 
 TEST(MoveGeneration, PawnStepsTwoOneLeftRightWhenTheirSquaresAllow) {
-  const drawnBoard empty8{". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                          ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                          ". . . . . . . .", ". . . . . . . ."};
+  const drawnBoard empty8{
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+  };
   auto with = [&](std::initializer_list<std::pair<int, std::string_view>> rows) {
     drawnBoard b = empty8;
     for (auto [row, text] : rows) b[row] = text;
@@ -154,20 +199,44 @@ TEST(MoveGeneration, PawnStepsTwoOneLeftRightWhenTheirSquaresAllow) {
 }
 
 TEST(MoveGeneration, PawnRegistersOnceWhenItsDiagonalHoldsTheEnemyKing) {
-  boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . K . k . .", ". . . . P . . .", ". . . . . . . ."});
+  boardFixture game({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . K . k . .",  //
+      ". . . . P . . .",  //
+      ". . . . . . . .",  //
+  });
   freshList(game.at("e2"), game.chessBoard);
   EXPECT_EQ(abstractPiece::attackingKingBlack, std::vector<abstractPiece*>{game.at("e2")});
   EXPECT_TRUE(abstractPiece::attackingKingWhite.empty());
 }
 
 TEST(MoveGeneration, KnightJumpsInOrderAndRegistersOnlyOnTheEnemyKing) {
-  boardFixture corner({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                       ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", "N . . . . . . ."});
+  boardFixture corner({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      "N . . . . . . .",  //
+  });
   EXPECT_EQ(freshList(corner.at("a1"), corner.chessBoard), (points{{112, 412}, {187, 487}}));
 
-  boardFixture middle({". . . . . . . .", ". . . . . . . .", ". . . . . k . .", ". . . . . . . .",
-                       ". . . . N . . .", ". . . . . . . .", ". . . K . . . .", ". . . . . . . ."});
+  boardFixture middle({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . k . .",  //
+      ". . . . . . . .",  //
+      ". . . . N . . .",  //
+      ". . . . . . . .",  //
+      ". . . K . . . .",  //
+      ". . . . . . . .",  //
+  });
   EXPECT_EQ(freshList(middle.at("e4"), middle.chessBoard),
             centresOf({"f6", "d6", "c5", "g5", "f2", "d2", "c3", "g3"}));
   EXPECT_EQ(abstractPiece::attackingKingBlack, std::vector<abstractPiece*>{middle.at("e4")});
