@@ -26,7 +26,7 @@ TEST(MoveCommit, ALegalDropCommitsAndPassesTheTurn) {
   EXPECT_EQ(lines[0], "valid move");
   EXPECT_EQ(lines[1], "[(337, 338), (337, 413)]");
   // Every list was regenerated from the new position: e4 now steps one square only.
-  EXPECT_EQ(pawnE2->possibleMove, (std::vector<targetPoint>{{337, 263}}));
+  EXPECT_EQ(pawnE2->possibleMove, whitePawnTargetsOf({"e5"}));
 }
 
 // White in check from the e8 rook; the c3 knight may only block on e4 or e2.
