@@ -1,6 +1,7 @@
 #!/bin/sh
-# Installs what building and running the game needs, builds it and chess-pgn into build/ and
-# starts it from the repository root with the arguments given (scripts/play.sh --no-trace).
+# Installs what building and running the game needs, builds it, chess-replay and chess-pgn into
+# build/ and starts it from the repository root with the arguments given
+# (scripts/play.sh --no-trace).
 # Everything before the game goes to standard error, so that standard output is the game's
 # trace alone, ready for a pipe into build/chess-pgn.
 set -eu
@@ -10,8 +11,9 @@ cd "$root"
 
 {
   scripts/setup.sh play
-  # Only the programs: the tests and benchmarks need what the test command installs.
+  # Only the programs, all of them, as the install and the README's examples want them; the tests
+  # and benchmarks need what the test command installs.
   cmake -S . -B build -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
-  cmake --build build --target chess chess-pgn --parallel "$(nproc)"
+  cmake --build build --parallel "$(nproc)"
 } >&2
 exec build/chess "$@"

@@ -13,6 +13,12 @@ struct optionUsage {
   std::string_view description;  // what it does, for the usage
 };
 
+// A key, or a group of keys that go together, that the program answers in its window.
+struct keyUsage {
+  std::string_view name;         // as printed on the key: "G"; a group as "Home, End"
+  std::string_view description;  // what it does, and where, for the usage
+};
+
 struct programUsage {
   std::string_view name;
   std::string_view summary;  // one line on what the program does
@@ -20,6 +26,7 @@ struct programUsage {
   // empty when the program takes no operand.
   std::string_view operand;
   std::vector<optionUsage> options;
+  std::vector<keyUsage> keys{};  // empty for a program without a window
 };
 
 inline constexpr optionUsage HELP_OPTION{"help", "", "show this help and exit"};

@@ -7,13 +7,43 @@ namespace {
 
 constexpr std::string_view PACKAGE = CHESS_PACKAGE;
 constexpr std::string_view VERSION = CHESS_VERSION;
-constexpr std::size_t OPTION_INDENT = 2;
+constexpr std::size_t ENTRY_INDENT = 2;
 constexpr std::size_t DESCRIPTION_GAP = 2;
 
-std::string optionColumn(const optionUsage& option) {
-  std::string column = std::string(OPTION_INDENT, ' ') + "--" + std::string(option.name);
-  if (!option.argument.empty()) column += " " + std::string(option.argument);
-  return column;
+// One line of a list in the usage: what is typed or pressed, then what it does.
+struct usageEntry {
+  std::string column;
+  std::string_view description;
+};
+
+// The entries one a line, their descriptions lined up after the widest column.
+std::string listed(const std::vector<usageEntry>& entries) {
+  std::size_t width = 0;
+  for (const usageEntry& entry : entries) width = std::max(width, entry.column.size());
+  std::string text;
+  for (const usageEntry& entry : entries) {
+    text += std::string(ENTRY_INDENT, ' ') + entry.column +
+            std::string(width - entry.column.size() + DESCRIPTION_GAP, ' ') +
+            std::string(entry.description) + "\n";
+  }
+  return text;
+}
+
+std::string optionsListed(const programUsage& program) {
+  std::vector<usageEntry> entries;
+  for (const optionUsage& option : everyOption(program)) {
+    std::string column = "--" + std::string(option.name);
+    if (!option.argument.empty()) column += " " + std::string(option.argument);
+    entries.push_back({column, option.description});
+  }
+  return listed(entries);
+}
+
+std::string keysListed(const programUsage& program) {
+  std::vector<usageEntry> entries;
+  for (const keyUsage& key : program.keys)
+    entries.push_back({std::string(key.name), key.description});
+  return listed(entries);
 }
 
 }  // namespace
@@ -26,15 +56,8 @@ std::string usageText(const programUsage& program) {
     text += "Reads " + std::string(program.operand) +
             ", or standard input when it is - or not given.\n";
   }
-  text += "\nOptions:\n";
-  const std::vector<optionUsage> options = everyOption(program);
-  std::size_t width = 0;
-  for (const optionUsage& option : options) width = std::max(width, optionColumn(option).size());
-  for (const optionUsage& option : options) {
-    const std::string column = optionColumn(option);
-    text += column + std::string(width - column.size() + DESCRIPTION_GAP, ' ') +
-            std::string(option.description) + "\n";
-  }
+  text += "\nOptions:\n" + optionsListed(program);
+  if (!program.keys.empty()) text += "\nKeys in the window:\n" + keysListed(program);
   return text;
 }
 

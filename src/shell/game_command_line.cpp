@@ -21,6 +21,12 @@ const commandLine::programUsage GAME = {
         {NO_RECORD, "", "keep no record of the games played"},
         {RESUME, "", "go on at once with the game left unfinished, if there is one"},
     },
+    {
+        {"G", "on the title screen: begin a game from the starting position"},
+        {"R", "on the title screen, when offered: go on with the game left unfinished"},
+        {"D", "during the game: end it with the banner \"Draw\""},
+        {"C", "during the game: end it with the banner \"Checkmate\""},
+    },
 };
 
 std::filesystem::path folderTypedIn() {

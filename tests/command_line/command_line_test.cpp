@@ -1,5 +1,6 @@
 // The shared parser on a program that takes one optional operand: where the operand may stand,
-// what --help and --version answer, and that the first of them ends the reading.
+// what --help and --version answer, and that the first of them ends the reading; and the keys
+// of a program with a window, in its usage.
 #include "command_line/command_line.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,25 @@ TEST(CommandLine, HelpAndVersionAnswerOnStandardOutputAndAWrongLineOnStandardErr
     EXPECT_EQ(out.str(), expectedOut) << shown;
     EXPECT_EQ(errors.str(), expectedErrors) << shown;
   }
+}
+
+TEST(CommandLine, KeysFollowTheOptionsInAColumnOfTheirOwn) {
+  const programUsage window = {
+      "chess-window", "Shows a board.", "", {}, {{"G", "begin"}, {"Home, End", "go to an end"}}};
+  commandLineArgs line("chess-window", {"--help"});
+  std::ostringstream out, errors;
+  EXPECT_EQ(std::get<int>(parse(window, line.argc(), line.argv(), out, errors)), ANSWERED);
+  EXPECT_EQ(out.str(),
+            "Usage: chess-window [OPTION]...\n"
+            "Shows a board.\n"
+            "\n"
+            "Options:\n"
+            "  --help     show this help and exit\n"
+            "  --version  show the version and exit\n"
+            "\n"
+            "Keys in the window:\n"
+            "  G          begin\n"
+            "  Home, End  go to an end\n");
 }
 
 }  // namespace

@@ -4,16 +4,25 @@ WINDOW_SIZE = 600
 SQUARE = 75
 SQUARES_PER_SIDE = 8
 WINDOW_CENTRE = WINDOW_SIZE // 2
+# The window's first and last pixel along either axis.
+FIRST_PIXEL = 0
+LAST_PIXEL = WINDOW_SIZE - 1
+FILES = "abcdefgh"
 
 WHITE = (255, 255, 255)
 BLACK = (0, 0, 0)
 RED = (255, 0, 0)
 
 
-
 def square_colour(column, row):
     """The colour of square (column, row): white where column and row have the same parity."""
     return WHITE if (column + row) % 2 == 0 else BLACK
+
+
+def named_square(name):
+    """(column, row) of a square named like "e2": files a to h left to right, rank 1 the bottom
+    row."""
+    return FILES.index(name[0]), SQUARES_PER_SIDE - int(name[1])
 
 
 def square_centre(column, row):

@@ -1,5 +1,6 @@
 """An interrupt, a termination or a hang-up ends the game as a closed window does: the game left
-to resume, the trace drained, and an exit status that names the signal."""
+to resume, the trace drained, and an exit status that names the signal; unless the game was
+started with the signal ignored, which it then leaves ignored."""
 
 import os
 import signal
@@ -13,6 +14,14 @@ from test_game_play import Game
 
 OPENING = [("e2", "e4"), ("e7", "e5")]
 SIGNALS = [(signal.SIGINT, 130), (signal.SIGTERM, 143), (signal.SIGHUP, 129)]
+# Starts the program with the signals named ignored, as a shell does for its background jobs.
+IGNORING = 'trap "" {}; exec "$0" "$@"'
+# The command lines that start the game with one of them ignored.
+IGNORED_AT_START = [
+    (signal.SIGHUP, ["nohup"]),
+    (signal.SIGINT, ["sh", "-c", IGNORING.format("INT")]),
+    (signal.SIGTERM, ["sh", "-c", IGNORING.format("TERM")]),
+]
 
 
 class EndingSignalsTest(GameTestCase, KeptGameChecks):
@@ -39,6 +48,14 @@ class EndingSignalsTest(GameTestCase, KeptGameChecks):
                 self.assert_moves_as_chess_pgn_reads(kept, session.stdout.lines)
                 self.assertEqual(tags_of(kept)["Result"], "*")
                 self.assertEqual(kept_entries(in_progress_of(session)), ["drop"] * len(OPENING))
+
+    def test_a_signal_ignored_at_start_stays_ignored_and_the_game_plays_on(self):
+        for number, wrapper in IGNORED_AT_START:
+            with self.subTest(signal=number.name):
+                session = self.start_board(wrapper=wrapper)
+                session.send_signal(number)
+                Game(self, session).move(*OPENING[0])
+                self.close_and_expect_success(session)
 
     def test_the_quit_signal_keeps_its_default(self):
         session = self.start_board()

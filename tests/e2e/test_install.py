@@ -3,6 +3,7 @@ path, which starts the game from any folder and passes its output and exit statu
 
 import filecmp
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -51,6 +52,14 @@ def cmake_of(build):
             if line.startswith("CMAKE_COMMAND:"):
                 return line.split("=", 1)[1].strip()
     raise AssertionError(f"{build} has no CMAKE_COMMAND in its cache")
+
+
+def readme_command(mentioning):
+    """The one command line of the README's shell examples that mentions the text."""
+    with open(os.path.join(repository_root(), "README.md")) as readme:
+        examples = re.findall(r"^```sh\n(.*?)^```", readme.read(), re.MULTILINE | re.DOTALL)
+    [line] = [line for example in examples for line in example.splitlines() if mentioning in line]
+    return line
 
 
 def files_under(folder):
@@ -118,6 +127,16 @@ class InstallTest(GameTestCase):
             self.assertTrue(os.path.isfile(self.installed(page)), page)
         self.assertFalse(os.path.exists(self.installed(KEPT_GAMES_FOLDER)))
         installed_files.check_metainfo(self, self.installed("share"), repository_root())
+
+    def test_the_readmes_command_takes_every_installed_file_away_again(self):
+        # The README speaks of the build folder as build/, from the top of the tree; the prefix's
+        # name holds a blank, as a home's may.
+        folder = self.empty_folder()
+        os.symlink(build_directory(), os.path.join(folder, "build"))
+        removal = subprocess.run(["sh", "-c", readme_command("install_manifest.txt")], cwd=folder,
+                                 capture_output=True, text=True, timeout=INSTALL_TIMEOUT_SECONDS)
+        self.assertEqual((removal.returncode, removal.stderr), (0, ""))
+        self.assertEqual(files_under(self.prefix), [])
 
     def test_menu_entry_is_whole_and_its_game_writes_nothing(self):
         share = self.installed("share")

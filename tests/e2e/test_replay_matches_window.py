@@ -3,27 +3,12 @@
 import os
 import subprocess
 import unittest
+from collections import namedtuple
 
 from board_dump import find_dumps
-from board_geometry import SQUARES_PER_SIDE, WINDOW_SIZE, square_centre
+from board_geometry import FIRST_PIXEL, WINDOW_SIZE, named_square, square_centre
 from game_session import OBSERVE_TIMEOUT_SECONDS
 from game_test_case import GameTestCase
-
-SCRIPT = """\
-# White's pawn two squares forward
-drag e2 e4
-# Black's pawn three squares: refused, black is still to move
-drag e7 e4
-drag e7 e5
-# White's knight let go on the left edge: by then the game has pushed the pointer back
-# inward, and the warp's own motion was the last one read, so the knight lands on a3
-down 112 562
-move 110 560
-move 0 420
-up 0 430
-move 40 420
-"""
-DROPS = 4
 
 # How the replay walks a drag; the window must be given the same pointer path.
 MIN_DRAG_STEPS = 4
@@ -33,6 +18,38 @@ BUTTON_ACTIONS = {"down": ["press"], "move": [], "up": ["release"]}
 # The game pushes a held pointer back from this band along the window's edges.
 EDGE_MARGIN = 12
 PUSH_BACK = 25
+
+
+class ScriptPoint(namedtuple("ScriptPoint", "x y")):
+    """A window pixel as a pointer script writes it ("337 487"); adding (dx, dy) moves it."""
+
+    def __add__(self, offset):
+        return ScriptPoint(self.x + offset[0], self.y + offset[1])
+
+    def __str__(self):
+        return f"{self.x} {self.y}"
+
+
+def centre(name):
+    """The middle of the named square, where a drag takes hold of what stands on it."""
+    return ScriptPoint(*square_centre(*named_square(name)))
+
+
+SCRIPT = f"""\
+# White's pawn two squares forward
+drag e2 e4
+# Black's pawn three squares: refused, black is still to move
+drag e7 e4
+drag e7 e5
+# White's knight let go on the left edge: by then the game has pushed the pointer back
+# inward, and the warp's own motion was the last one read, so the knight lands on a3
+down {centre("b1")}
+move {centre("b1") + (-2, -2)}
+move {ScriptPoint(FIRST_PIXEL, centre("a3").y + 8)}
+up {ScriptPoint(FIRST_PIXEL, centre("a3").y + 18)}
+move {centre("a3") + (3, 8)}
+"""
+DROPS = 4
 
 
 def replay_program():
@@ -45,11 +62,6 @@ def replayed_trace(script):
     result = subprocess.run([replay_program()], input=script, capture_output=True, text=True,
                             timeout=OBSERVE_TIMEOUT_SECONDS, check=True)
     return result.stdout
-
-
-def square_named(name):
-    """(column, row) of a square name: files a to h left to right, rank r is row 8 - r."""
-    return ord(name[0]) - ord("a"), SQUARES_PER_SIDE - int(name[1])
 
 
 def toward_zero(numerator, denominator):
@@ -74,7 +86,7 @@ def window_actions(line):
         return []
     name, first, second = words
     if name == "drag":
-        start, end = (square_centre(*square_named(square)) for square in (first, second))
+        start, end = (square_centre(*named_square(square)) for square in (first, second))
         return ([("move", *start), ("press",)]
                 + [("move", *point) for point in drag_path(start, end)]
                 + [("release",), ("move", end[0] + DROP_NUDGE[0], end[1] + DROP_NUDGE[1])])

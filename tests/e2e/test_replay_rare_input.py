@@ -6,53 +6,65 @@ import unittest
 
 from board_dump import find_dumps
 import test_replay_matches_window as matching
+from board_geometry import FIRST_PIXEL, LAST_PIXEL, WINDOW_CENTRE, WINDOW_SIZE
 from game_test_case import GameTestCase
+from test_replay_matches_window import DROP_NUDGE, EDGE_MARGIN, ScriptPoint, centre
+
+# A first motion of a held piece that keeps it on its square.
+ON_THE_SQUARE = (3, 3)
+# Pixels across an edge: the first inside the margin, and the margin's bound, which is not.
+IN_THE_LEFT_OR_TOP_MARGIN = EDGE_MARGIN - 1
+AT_THE_LEFT_OR_TOP_BOUND = EDGE_MARGIN
+AT_THE_RIGHT_OR_BOTTOM_BOUND = WINDOW_SIZE - EDGE_MARGIN
+# Pixels along an edge where the knights are held into its margin.
+ALONG_THE_LEFT_OR_TOP = 60
+ALONG_THE_RIGHT = 100
 
 # Every press that follows no motion of its own is made where the pointer already rests, after
 # a drop the trace has shown, so that the game cannot read it with a motion still queued.
-SCRIPT = """\
+SCRIPT = f"""\
 # the knight let go on its own pawn: taken back, and white is still to move
 drag g1 e2
 # a press and a release on that pawn without moving, then a motion: nothing is lifted
-down 338 487
-up 338 487
-move 338 412
+down {centre("e2") + DROP_NUDGE}
+up {centre("e2") + DROP_NUDGE}
+move {centre("e3") + DROP_NUDGE}
 drag e2 e4
 drag e7 e5
 # two presses on the knight before it moves to f3
-move 487 562
-down 487 562
-down 487 562
-move 480 545
-move 412 412
-up 412 412
-move 413 412
+move {centre("g1")}
+down {centre("g1")}
+down {centre("g1")}
+move {centre("g1") + (-7, -17)}
+move {centre("f3")}
+up {centre("f3")}
+move {centre("f3") + DROP_NUDGE}
 # the black knight held into the left and top margins, and at their bounds, then let go at
 # the top edge, pixel 0, which lies on no square: pushed back, it is dropped on a8 and refused
-down 112 37
-move 115 40
-move 11 40
-move 12 60
-move 60 11
-move 60 12
-up 60 0
-move 0 0
+down {centre("b8")}
+move {centre("b8") + ON_THE_SQUARE}
+move {ScriptPoint(IN_THE_LEFT_OR_TOP_MARGIN, (centre("b8") + ON_THE_SQUARE).y)}
+move {ScriptPoint(AT_THE_LEFT_OR_TOP_BOUND, ALONG_THE_LEFT_OR_TOP)}
+move {ScriptPoint(ALONG_THE_LEFT_OR_TOP, IN_THE_LEFT_OR_TOP_MARGIN)}
+move {ScriptPoint(ALONG_THE_LEFT_OR_TOP, AT_THE_LEFT_OR_TOP_BOUND)}
+up {ScriptPoint(ALONG_THE_LEFT_OR_TOP, FIRST_PIXEL)}
+move {ScriptPoint(FIRST_PIXEL, FIRST_PIXEL)}
 # the other black knight held into the right margin and at its bound, then to f6
-down 487 37
-move 490 40
-move 599 40
-move 588 100
-move 412 187
-up 412 187
-move 413 187
+down {centre("g8")}
+move {centre("g8") + ON_THE_SQUARE}
+move {ScriptPoint(LAST_PIXEL, (centre("g8") + ON_THE_SQUARE).y)}
+move {ScriptPoint(AT_THE_RIGHT_OR_BOTTOM_BOUND, ALONG_THE_RIGHT)}
+move {centre("f6")}
+up {centre("f6")}
+move {centre("f6") + DROP_NUDGE}
 # the white knight held into the bottom margin and at its bound, then takes on e5
-down 412 412
-move 415 415
-move 300 599
-move 300 588
-move 337 262
-up 337 262
-move 338 262
+down {centre("f3")}
+move {centre("f3") + ON_THE_SQUARE}
+move {ScriptPoint(WINDOW_CENTRE, LAST_PIXEL)}
+move {ScriptPoint(WINDOW_CENTRE, AT_THE_RIGHT_OR_BOTTOM_BOUND)}
+move {centre("e5")}
+up {centre("e5")}
+move {centre("e5") + DROP_NUDGE}
 """
 DROPS = 7
 

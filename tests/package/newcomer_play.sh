@@ -22,14 +22,18 @@ in_root() {
     DEBIAN_FRONTEND=noninteractive "$@"
 }
 
-# Runs scripts/play.sh --help in the copy as the newcomer, without a terminal; its output in the
+# Runs the shell command $2 in the copy as the newcomer, without a terminal; its output in the
 # files $1.out and $1.err.
-play_as_newcomer() {
+as_newcomer() {
   status=0
   chroot --userspec=$newcomer:$newcomer "$root" /usr/bin/env -i \
     PATH=/usr/local/bin:/usr/bin:/bin HOME=$home USER=$newcomer LOGNAME=$newcomer \
-    sh -c "cd $home/chess && scripts/play.sh --help" </dev/null >"$1.out" 2>"$1.err" || status=$?
+    sh -c "cd $home/chess && $2" </dev/null >"$1.out" 2>"$1.err" || status=$?
   return "$status"
+}
+
+play_as_newcomer() {
+  as_newcomer "$1" "scripts/play.sh --help"
 }
 
 installed_packages() {
@@ -83,3 +87,19 @@ if ! grep -q -e '--no-trace' "$scratch/play.out" || [ ! -x "$root$home/chess/bui
   exit 1
 fi
 echo "newcomer: the game was built and answered --help"
+
+# The README's next steps, as it shows them: the local install and its command, the companions'
+# example, and the removal of the install, which leaves no file behind.
+echo "newcomer: the README's install, its replay example and the removal of the install"
+if ! as_newcomer "$scratch/readme" "cmake --install build --prefix ~/.local &&
+    ~/.local/bin/chess --version &&
+    printf 'drag e2 e4\\ndrag e7 e5\\n' | build/chess-replay | build/chess-pgn &&
+    xargs -d '\\n' rm -f -- < build/install_manifest.txt" ||
+  ! grep -q '^chess [0-9]' "$scratch/readme.out" || ! grep -q '^1\. e4 e5' "$scratch/readme.out" ||
+  [ -n "$(find "$root$home/.local" -type f)" ]; then
+  cat "$scratch/readme.err" "$scratch/readme.out" >&2
+  find "$root$home/.local" -type f >&2
+  echo "newcomer: a command the README shows failed after scripts/play.sh" >&2
+  exit 1
+fi
+echo "newcomer: the install, the example and the removal worked"

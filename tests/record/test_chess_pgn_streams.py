@@ -3,7 +3,6 @@ interrupted. Each run gives the status, the one line on standard error and the m
 
 import fcntl
 import os
-import resource
 import signal
 import subprocess
 import tempfile
@@ -12,6 +11,7 @@ import time
 import unittest
 
 from pgn_checks import moves_of
+from program_streams import SMALL_PIPE_BYTES, read_late, wait_measured
 
 TIMEOUT_SECONDS = 120
 POLL_SECONDS = 0.02
@@ -26,8 +26,6 @@ MEMORY_CEILING_KB = 256 * 1024
 # The knights out and back: legal for ever, and a record of a few kB.
 KNIGHT_SHUFFLE = "drag b1 c3\ndrag b8 c6\ndrag c3 b1\ndrag c6 b8\n"
 ROUNDS = 200
-SMALL_PIPE_BYTES = 4096
-LATE_READER_SECONDS = 1
 
 
 def replayed(script):
@@ -60,17 +58,11 @@ class ChessPgnStreamsTest(unittest.TestCase):
                    ERR=self.path("err"), **(environment or {}))
         child = subprocess.Popen(["sh", "-c", command, os.environ["CHESS_PGN_PROGRAM"],
                                   *arguments], env=env)
-        deadline = time.monotonic() + TIMEOUT_SECONDS
-        while True:
-            pid, raw, usage = os.wait4(child.pid, os.WNOHANG)
-            if pid:
-                break
-            if time.monotonic() > deadline:
-                child.kill()
-                self.fail(f"chess-pgn {redirections} still runs after {TIMEOUT_SECONDS} s")
-            time.sleep(POLL_SECONDS)
-        child.returncode = os.waitstatus_to_exitcode(raw)
-        return child.returncode, self.contents("out"), self.contents("err"), usage.ru_maxrss
+        ended = wait_measured(child, TIMEOUT_SECONDS)
+        if ended is None:
+            self.fail(f"chess-pgn {redirections} still runs after {TIMEOUT_SECONDS} s")
+        status, max_rss = ended
+        return status, self.contents("out"), self.contents("err"), max_rss
 
     def contents(self, name):
         if not os.path.exists(self.path(name)):
@@ -123,19 +115,8 @@ class ChessPgnStreamsTest(unittest.TestCase):
 
     def test_a_non_blocking_output_read_late_gets_the_whole_record(self):
         trace = replayed(KNIGHT_SHUFFLE * ROUNDS)
-        reading, writing = os.pipe()
-        fcntl.fcntl(writing, fcntl.F_SETPIPE_SZ, SMALL_PIPE_BYTES)
-        fcntl.fcntl(writing, fcntl.F_SETFL, fcntl.fcntl(writing, fcntl.F_GETFL) | os.O_NONBLOCK)
-        record = subprocess.Popen([os.environ["CHESS_PGN_PROGRAM"]], stdin=subprocess.PIPE,
-                                  stdout=writing, stderr=subprocess.PIPE)
-        os.close(writing)
-        record.stdin.write(trace)
-        record.stdin.close()
-        time.sleep(LATE_READER_SECONDS)  # the reader comes late: the pipe is full by then
-        with os.fdopen(reading, "rb") as reader:
-            out = reader.read()
-        errors = record.stderr.read()
-        self.assertEqual((record.wait(timeout=TIMEOUT_SECONDS), errors), (0, b""))
+        status, out, errors = read_late(os.environ["CHESS_PGN_PROGRAM"], trace, TIMEOUT_SECONDS)
+        self.assertEqual((status, errors), (0, b""))
         self.assertGreater(len(out), SMALL_PIPE_BYTES)
         self.assertEqual(moves_of(out.decode()), ["Nc3", "Nc6", "Nb1", "Nb8"] * ROUNDS)
 

@@ -2,15 +2,14 @@
 a folder, non-blocking, huge words and lines, odd bytes, more lines than 31 bits count.
 Each run gives the status, the one line on standard error and the trace written."""
 
-import fcntl
 import os
 import subprocess
 import tempfile
-import time
 import unittest
 
+from program_streams import SMALL_PIPE_BYTES, read_late, wait_measured
+
 TIMEOUT_SECONDS = 300
-POLL_SECONDS = 0.02
 OUTPUT_LOST = 1
 BAD_INPUT = 2
 ONE_MOVE = "drag e2 e4\n"
@@ -18,8 +17,6 @@ ONE_MOVE = "drag e2 e4\n"
 MEMORY_CEILING_KB = 256 * 1024
 KNIGHT_SHUFFLE = "drag b1 c3\ndrag b8 c6\ndrag c3 b1\ndrag c6 b8\n"
 ROUNDS = 25
-SMALL_PIPE_BYTES = 4096
-LATE_READER_SECONDS = 1
 LINES_PAST_31_BITS = 2**31 + 2
 
 
@@ -49,17 +46,11 @@ class ReplayStreamsTest(unittest.TestCase):
         env = dict(os.environ, OUT=self.path("out"), ERR=self.path("err"))
         child = subprocess.Popen(["sh", "-c", command, os.environ["CHESS_REPLAY_PROGRAM"]],
                                  env=env)
-        deadline = time.monotonic() + TIMEOUT_SECONDS
-        while True:
-            pid, raw, usage = os.wait4(child.pid, os.WNOHANG)
-            if pid:
-                break
-            if time.monotonic() > deadline:
-                child.kill()
-                self.fail(f"chess-replay after {producer} still runs after {TIMEOUT_SECONDS} s")
-            time.sleep(POLL_SECONDS)
-        return (os.waitstatus_to_exitcode(raw), self.contents("out"), self.contents("err"),
-                usage.ru_maxrss)
+        ended = wait_measured(child, TIMEOUT_SECONDS)
+        if ended is None:
+            self.fail(f"chess-replay after {producer} still runs after {TIMEOUT_SECONDS} s")
+        status, max_rss = ended
+        return status, self.contents("out"), self.contents("err"), max_rss
 
     def test_each_fault_gives_its_status_one_line_and_the_trace_up_to_it(self):
         one_move = replayed(ONE_MOVE)
@@ -110,19 +101,9 @@ class ReplayStreamsTest(unittest.TestCase):
     def test_a_non_blocking_output_read_late_gets_the_whole_trace(self):
         script = (KNIGHT_SHUFFLE * ROUNDS).encode()
         expected = replayed(KNIGHT_SHUFFLE * ROUNDS)
-        reading, writing = os.pipe()
-        fcntl.fcntl(writing, fcntl.F_SETPIPE_SZ, SMALL_PIPE_BYTES)
-        fcntl.fcntl(writing, fcntl.F_SETFL, fcntl.fcntl(writing, fcntl.F_GETFL) | os.O_NONBLOCK)
-        replay = subprocess.Popen([os.environ["CHESS_REPLAY_PROGRAM"]], stdin=subprocess.PIPE,
-                                  stdout=writing, stderr=subprocess.PIPE)
-        os.close(writing)
-        replay.stdin.write(script)
-        replay.stdin.close()
-        time.sleep(LATE_READER_SECONDS)  # the reader comes late: the pipe is full by then
-        with os.fdopen(reading, "rb") as reader:
-            out = reader.read()
-        errors = replay.stderr.read()
-        self.assertEqual((replay.wait(timeout=TIMEOUT_SECONDS), errors), (0, b""))
+        status, out, errors = read_late(os.environ["CHESS_REPLAY_PROGRAM"], script,
+                                        TIMEOUT_SECONDS)
+        self.assertEqual((status, errors), (0, b""))
         self.assertGreater(len(expected), SMALL_PIPE_BYTES)
         self.assertEqual(out, expected)
 

@@ -16,6 +16,10 @@ constexpr platform::event MOTION{platform::eventKind::mouseMotion};
 constexpr platform::event CLOSE{platform::eventKind::closeRequest};
 constexpr platform::event OTHER{platform::eventKind::other};
 constexpr int DUMP_LINES = 27;
+// The squares the drags here start on or cross, by their middles.
+const platform::point PAWN_E2 = squareMiddle("e2");
+const platform::point KNIGHT_B1 = squareMiddle("b1");
+const platform::point EMPTY_E4 = squareMiddle("e4");
 
 int lineCount(const std::string& text) {
   return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -30,10 +34,10 @@ void dragTo(scriptedInput& input, platform::point pointer) {
 TEST(EventSteps, MotionWithTheButtonDownPicksUpThePieceUnderThePointer) {
   shellGame game;
   scriptedInput input;
-  dragTo(input, {337, 487});
+  dragTo(input, PAWN_E2);
   ASSERT_EQ(abstractPiece::pieceSelected.size(), 1u);
   EXPECT_EQ(abstractPiece::pieceSelected.front(), wpawns[4].second.get());
-  EXPECT_EQ(mouseLocation, (platform::point{337, 487}));
+  EXPECT_EQ(mouseLocation, PAWN_E2);
   EXPECT_EQ(chessBoard[6][4], "");
   EXPECT_TRUE(input.warps.empty());
 }
@@ -42,7 +46,7 @@ TEST(EventSteps, OnlyAMotionEventStartsADrag) {
   shellGame game;
   scriptedInput input;
   input.buttonDown = true;
-  input.pointer = {337, 487};
+  input.pointer = PAWN_E2;
   handleGameEvent(OTHER, input);
   EXPECT_TRUE(abstractPiece::pieceSelected.empty());
   EXPECT_TRUE(run);
@@ -67,7 +71,7 @@ void letGo(scriptedInput& input) {
 TEST(EventSteps, TheReleaseDropsNothingUntilTheNextMotion) {
   shellGame game;
   scriptedInput input;
-  dragTo(input, {337, 487});
+  dragTo(input, PAWN_E2);
   input.buttonDown = false;
   handleGameEvent(OTHER, input);
   EXPECT_EQ(abstractPiece::pieceSelected.size(), 1u);
@@ -86,8 +90,6 @@ TEST(EventSteps, TheDropLandsWhereThePointerWasLastReadWithTheButtonDown) {
     int row;
     int whiteTurn;
   };
-  constexpr platform::point PAWN_E2{337, 487};
-  constexpr platform::point KNIGHT_B1{112, 562};
   const std::vector<dropCase> cases{
       {PAWN_E2, {330, 320}, "wpawn", 4, 4, 1},  // e4, committed
       // The window's edge names no square: back on the lifted square, even beside a square
@@ -115,7 +117,7 @@ TEST(EventSteps, TheDropLandsWhereThePointerWasLastReadWithTheButtonDown) {
 TEST(EventSteps, MotionWithTheButtonUpAndNothingSelectedDoesNothing) {
   shellGame game;
   scriptedInput input;
-  input.pointer = {337, 487};
+  input.pointer = PAWN_E2;
   handleGameEvent(MOTION, input);
   EXPECT_TRUE(abstractPiece::pieceSelected.empty());
   EXPECT_EQ(game.trace(), "");
@@ -154,10 +156,10 @@ TEST(EventSteps, TheEventsAfterABannerAreStillHandledInFull) {
   shellGame game;
   scriptedInput input;
   input.keysDown = {platform::key::d};
-  dragTo(input, {337, 487});
+  dragTo(input, PAWN_E2);
   EXPECT_FALSE(run);
   EXPECT_EQ(abstractPiece::pieceSelected.size(), 1u);
-  dragTo(input, {337, 337});
+  dragTo(input, EMPTY_E4);
   EXPECT_EQ(input.banners.size(), 2u);  // one banner per event while D is down
 }
 

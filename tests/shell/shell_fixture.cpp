@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pieces/square_math.h"
 #include "pieces/trace.h"
 #include "shell/game_state.h"
 #include "shell/starting_position.h"
@@ -11,6 +12,12 @@ namespace shell::testing {
 constexpr std::size_t IMAGES_PER_FOLDER = 6;
 constexpr std::uint8_t WHITE_SIDE_BLUE = 200;
 constexpr std::uint8_t KIND_STEP = 40;
+
+platform::point squareMiddle(std::string_view square) {
+  const int column = square.at(0) - 'a';
+  const int row = pieces::ROWS - (square.at(1) - '0');
+  return {pieces::SIZE * column + pieces::HALF_SIZE, pieces::SIZE * row + pieces::HALF_SIZE};
+}
 
 platform::colour kindColour(bool white, std::size_t imagePosition) {
   const auto shade = static_cast<std::uint8_t>(KIND_STEP * (imagePosition + 1));

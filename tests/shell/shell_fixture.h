@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/image.h"
@@ -44,6 +45,9 @@ class scriptedInput : public gameInput {
   std::vector<platform::point> warps;
   std::vector<std::string> banners;
 };
+
+// The middle pixel of a square named like "e2", where a player takes hold of what stands there.
+platform::point squareMiddle(std::string_view square);
 
 // One piece image per kind, in folder order, each a distinct opaque-or-not colour.
 std::vector<platform::image> pieceImages(bool white, std::uint8_t alpha);

@@ -64,6 +64,12 @@ std::vector<targetPoint> centresOf(std::initializer_list<std::string_view> names
   return centres;
 }
 
+std::vector<targetPoint> whitePawnTargetsOf(std::initializer_list<std::string_view> names) {
+  std::vector<targetPoint> targets = centresOf(names);
+  for (targetPoint& target : targets) ++target.y;
+  return targets;
+}
+
 boardFixture::boardFixture(const drawnBoard& rows) {
   abstractPiece::resetSharedState();
   setTraceStream(&trace_);

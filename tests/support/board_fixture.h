@@ -121,5 +121,8 @@ squareIndex squareNamed(std::string_view name);
 // The pixel at the middle of a named square, as a target point of most pieces.
 targetPoint centreOf(std::string_view name);
 std::vector<targetPoint> centresOf(std::initializer_list<std::string_view> names);
+// The target points of a white pawn's steps and captures onto the named squares: a pixel below
+// their middles, as the pawn counts its rows up from the top of its own square.
+std::vector<targetPoint> whitePawnTargetsOf(std::initializer_list<std::string_view> names);
 
 }  // namespace pieces::testing

@@ -17,8 +17,16 @@ int blackCount(std::string_view name) {
 }
 
 TEST(AttackBoards, CountEveryAttackOfEachColour) {
-  boardFixture game({"k . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . N . .", "P . . . P . . .", ". . . R K . . R"});
+  boardFixture game({
+      "k . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . N . .",  //
+      "P . . . P . . .",  //
+      ". . . R K . . R",  //
+  });
   game.settle();
   struct count {
     const char* square;
@@ -42,8 +50,16 @@ TEST(AttackBoards, CountEveryAttackOfEachColour) {
 }
 
 TEST(AttackBoards, KingRefusesSquaresTheOpponentAttacks) {
-  boardFixture game({". . . . k . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . . r . .", "r . . . K . . ."});
+  boardFixture game({
+      ". . . . k . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . r . .",  //
+      "r . . . K . . .",  //
+  });
   game.settle();  // the kings were regenerated against the boards of before: all zeros
   abstractPiece* whiteKing = game.kingOf(true);
   EXPECT_EQ(whiteKing->possibleMove.size(), 5u);
@@ -54,8 +70,16 @@ TEST(AttackBoards, KingRefusesSquaresTheOpponentAttacks) {
 }
 
 TEST(AttackBoards, KingSafetyTraceOrderForEachSideToMove) {
-  boardFixture game({". . . . k . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", "r . . . K . . ."});
+  boardFixture game({
+      ". . . . k . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      "r . . . K . . .",  //
+  });
   game.settle();
   EXPECT_EQ(game.traceLines(),
             (std::vector<std::string>{"this piece is white: False", "this piece is in check: False",

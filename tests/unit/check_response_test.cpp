@@ -22,8 +22,16 @@ void settleWithBlackToMove(boardFixture& game) {
 }
 
 TEST(CheckResponse, AMoveThatExposesTheKingIsTakenBackExactly) {
-  boardFixture game({"k . . . r . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . B . . .", ". . . . K . . ."});
+  boardFixture game({
+      "k . . . r . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . B . . .",  //
+      ". . . . K . . .",  //
+  });
   game.settle();
   const ruleState before = game.state();
   game.clearTrace();
@@ -34,8 +42,16 @@ TEST(CheckResponse, AMoveThatExposesTheKingIsTakenBackExactly) {
 }
 
 TEST(CheckResponse, CapturingThePinnerAlongTheLineStandsAndTheOtherSideAnswers) {
-  boardFixture game({"k . . . r . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . R . . .", ". . . . K . . ."});
+  boardFixture game({
+      "k . . . r . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . R . . .",  //
+      ". . . . K . . .",  //
+  });
   game.settle();
   abstractPiece* pinner = game.at("e8");
   game.drag("e2", "e8");
@@ -81,8 +97,16 @@ TEST(CheckResponse, InDoubleCheckOnlyTheKingMovesAndNeverBackAlongTheLine) {
 }
 
 TEST(CheckResponse, InDoubleCheckWithNoSafeSquareNothingMoves) {
-  boardFixture game({"k . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", "P P . . . . . .", "K . . . n . . r"});
+  boardFixture game({
+      "k . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      "P P . . . . . .",  //
+      "K . . . n . . r",  //
+  });
   settleWithBlackToMove(game);
   game.drag("e1", "c2");
   ASSERT_EQ(linesEqualTo(game, "Double Check"), 1);
@@ -93,8 +117,16 @@ TEST(CheckResponse, InDoubleCheckWithNoSafeSquareNothingMoves) {
 }
 
 TEST(CheckResponse, AgainstAKnightOnlyItsCaptureOrAKingMoveRemains) {
-  boardFixture game({". . . . . . . k", ". . . . . . . .", ". . . . . . . .", ". . . . n . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . B . . . . .", "R . . . K . . ."});
+  boardFixture game({
+      ". . . . . . . k",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . n . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . B . . . . .",  //
+      "R . . . K . . .",  //
+  });
   settleWithBlackToMove(game);
   game.drag("e5", "d3");
   EXPECT_EQ(linesEqualTo(game, "Run"), 1);
@@ -123,16 +155,32 @@ TEST(CheckResponse, AgainstALinePieceDefendersCaptureOrBlockAndTheKingLeavesTheL
   EXPECT_EQ(game.at("f3")->possibleMove, centresOf({"g1", "e1"}));
   EXPECT_EQ(game.kingOf(true)->possibleMove, centresOf({"b2", "a2", "c2"}));  // a1 is behind it
 
-  boardFixture alone({"k . . . . . . r", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                      ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". K . . . . . ."});
+  boardFixture alone({
+      "k . . . . . . r",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". K . . . . . .",  //
+  });
   settleWithBlackToMove(alone);
   alone.drag("h8", "h1");
   EXPECT_EQ(alone.kingOf(true)->possibleMove, centresOf({"b2", "a2", "c2"}));
 }
 
 TEST(CheckResponse, APawnCheckHasNoSquaresBetween) {
-  boardFixture game({". . . . . . . k", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . p . . . .", "R . . . . . . .", ". N . . K . . .", ". . . . . . . ."});
+  boardFixture game({
+      ". . . . . . . k",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . p . . . .",  //
+      "R . . . . . . .",  //
+      ". N . . K . . .",  //
+      ". . . . . . . .",  //
+  });
   settleWithBlackToMove(game);
   game.drag("d4", "d3");
   EXPECT_EQ(game.at("a3")->possibleMove, centresOf({"d3"}));
@@ -143,16 +191,30 @@ TEST(CheckResponse, APawnCheckHasNoSquaresBetween) {
 }
 
 TEST(CheckResponse, TheTraceNamesWhereTheCheckerStands) {
-  boardFixture bishopCheck({"k . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                            ". . . . . . . b", ". . . . . . . .", ". . . . . . . .",
-                            "P P . . . . . .", ". . . K . . . ."});
+  boardFixture bishopCheck({
+      "k . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . b",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      "P P . . . . . .",  //
+      ". . . K . . . .",  //
+  });
   settleWithBlackToMove(bishopCheck);
   bishopCheck.drag("h5", "g4");
   EXPECT_EQ(linesEqualTo(bishopCheck, "top right"), 2);
 
-  boardFixture rookCheck({"k . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                          ". . . . K . . .", ". . . . . . . .", ". . . . . . . .",
-                          "P . . . . . . .", ". . . . . . . r"});
+  boardFixture rookCheck({
+      "k . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . K . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      "P . . . . . . .",  //
+      ". . . . . . . r",  //
+  });
   settleWithBlackToMove(rookCheck);
   rookCheck.drag("h1", "e1");
   EXPECT_EQ(linesEqualTo(rookCheck, "bot"), 1);
@@ -160,8 +222,16 @@ TEST(CheckResponse, TheTraceNamesWhereTheCheckerStands) {
 }
 
 TEST(CheckResponse, APinnedDefenderMayNotBlock) {
-  boardFixture game({"k . . . . . . r", ". . . . . . . .", ". . . . . . . .", "b . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . N . . . .", ". . . . K . . ."});
+  boardFixture game({
+      "k . . . . . . r",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      "b . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . N . . . .",  //
+      ". . . . K . . .",  //
+  });
   settleWithBlackToMove(game);
   game.drag("h8", "e8");
   ASSERT_EQ(game.at("d2")->possibleMove, centresOf({"e4"}));

@@ -15,7 +15,7 @@ TEST(DragAndDrop, PickUpTakesTheCodeOutOfItsCellAndGeneratesTheList) {
   EXPECT_EQ(pawnE2->lastLocation, (squareIndex{4, 6}));
   EXPECT_EQ(pawnE2->tempString, "wpawn");
   EXPECT_EQ(game.chessBoard[6][4], "");
-  EXPECT_EQ(pawnE2->possibleMove, (std::vector<targetPoint>{{337, 338}, {337, 413}}));
+  EXPECT_EQ(pawnE2->possibleMove, whitePawnTargetsOf({"e4", "e3"}));
   EXPECT_EQ(pawnE2->x, 330 - 37.5);
   EXPECT_EQ(pawnE2->y, 480 - 37.5);
 }
@@ -45,10 +45,10 @@ TEST(DragAndDrop, TheDraggedPieceKeepsTheSelectionOverOtherPieces) {
 TEST(DragAndDrop, PickUpKeepsTheListWhileACheckerListHoldsAPiece) {
   boardFixture game;
   abstractPiece* pawnE2 = game.at("e2");
-  pawnE2->possibleMove = {{337, 413}};
+  pawnE2->possibleMove = whitePawnTargetsOf({"e3"});
   abstractPiece::attackingKingBlack.push_back(game.at("a1"));
   game.motion(337, 487);
-  EXPECT_EQ(pawnE2->possibleMove, (std::vector<targetPoint>{{337, 413}}));
+  EXPECT_EQ(pawnE2->possibleMove, whitePawnTargetsOf({"e3"}));
 }
 
 TEST(DragAndDrop, DropSquareComesFromTheCountingRule) {

@@ -59,23 +59,55 @@ castlingSquares squaresOf(const castlingCase& c) {
 TEST(KingContact, CastlingBesideTheEnemyKingIsTakenBackExactly) {
   const std::vector<castlingCase> cases{
       {"white king side, black king on g2",
-       {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", "p . . . . . . .",
-        ". . . . . . . .", ". . . . . . . .", "P P . . . . k .", "R . . . K . . R"},
+       {
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           "p . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           "P P . . . . k .",  //
+           "R . . . K . . R",  //
+       },
        true,
        true},
       {"white queen side, black king on c2",
-       {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . p",
-        ". . . . . . . .", ". . . . . . . .", ". . k . . . P P", "R . . . K . . R"},
+       {
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . p",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . k . . . P P",  //
+           "R . . . K . . R",  //
+       },
        true,
        false},
       {"black king side, white king on g7",
-       {"r . . . k . . r", "p . . . . . K .", ". . . . . . . .", ". . . . . . . .",
-        "P . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+       {
+           "r . . . k . . r",  //
+           "p . . . . . K .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           "P . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+       },
        false,
        true},
       {"black queen side, white king on b7",
-       {"r . . . k . . r", "p K . . . . . .", ". . . . . . . .", ". . . . . . . .",
-        ". . . . . . . P", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+       {
+           "r . . . k . . r",  //
+           "p K . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . P",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+       },
        false,
        false},
   };
@@ -100,13 +132,29 @@ TEST(KingContact, CastlingBesideTheEnemyKingIsTakenBackExactly) {
 TEST(KingContact, CastlingWithTheEnemyKingTwoSquaresAwayStands) {
   const std::vector<castlingCase> cases{
       {"white king side, black king on g3",
-       {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-        ". . . . . . . .", ". . . . . . k .", "P P . . . . . .", "R . . . K . . R"},
+       {
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . k .",  //
+           "P P . . . . . .",  //
+           "R . . . K . . R",  //
+       },
        true,
        true},
       {"black queen side, white king on c6",
-       {"r . . . k . . r", ". . . . . . p p", ". . K . . . . .", ". . . . . . . .",
-        ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+       {
+           "r . . . k . . r",  //
+           ". . . . . . p p",  //
+           ". . K . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+       },
        false,
        false},
   };
@@ -199,24 +247,48 @@ struct checkCase {
 TEST(KingContact, TheKingsAnswersToCheckNeverStepBesideTheOtherKing) {
   const std::vector<checkCase> cases{
       {"double check, black king on g5",
-       {". . . . r . . .", ". . . . . . . .", ". . . . n . . .", ". . . . . . k .",
-        ". . . . K . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . R"},
+       {
+           ". . . . r . . .",  //
+           ". . . . . . . .",  //
+           ". . . . n . . .",  //
+           ". . . . . . k .",  //
+           ". . . . K . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . R",  //
+       },
        "e6",
        "c5",
        "e4",
        {"d4", "e3", "f3", "d5"},
        "e3"},  // back along the rook's file, which its ray does not count
       {"line check by a rook beside the king, which the black king defends",
-       {". . r . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-        ". . . . . . . .", ". . . . . . . .", ". . . k . . . .", ". K . . . . . ."},
+       {
+           ". . r . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . k . . . .",  //
+           ". K . . . . . .",  //
+       },
        "c8",
        "c1",
        "b1",
        {"b2", "a2"},
        nullptr},
       {"knight check, black king on g4",
-       {". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". n . . . . . .",
-        ". . . . K . k .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."},
+       {
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". n . . . . . .",  //
+           ". . . . K . k .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+       },
        "b5",
        "c3",
        "e4",
@@ -251,8 +323,14 @@ TEST(KingContact, TheKingsAnswersToCheckNeverStepBesideTheOtherKing) {
 
 // Black's bishop gives check from a5 when it is black's turn.
 constexpr drawnBoard ROOK_BESIDE_ITS_KING{
-    ". . . . k . . .", ". . . . . . . .", ". b . . . . . .", ". . . . . . . .",
-    ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . R K . . .",
+    ". . . . k . . .",  //
+    ". . . . . . . .",  //
+    ". b . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . R K . . .",  //
 };
 
 TEST(KingContact, ADropOnAKingsOwnSquareNeverPassesTheTurn) {

@@ -26,13 +26,19 @@ TEST(MoveCommit, ALegalDropCommitsAndPassesTheTurn) {
   EXPECT_EQ(lines[0], "valid move");
   EXPECT_EQ(lines[1], "[(337, 338), (337, 413)]");
   // Every list was regenerated from the new position: e4 now steps one square only.
-  EXPECT_EQ(pawnE2->possibleMove, (std::vector<targetPoint>{{337, 263}}));
+  EXPECT_EQ(pawnE2->possibleMove, whitePawnTargetsOf({"e5"}));
 }
 
 // White in check from the e8 rook; the c3 knight may only block on e4 or e2.
 constexpr drawnBoard ROOK_TO_GIVE_CHECK{
-    "k . . . . . . r", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-    ". . . . . . . .", ". . N . . . . .", "P . . . . . . .", ". . . . K . . .",
+    "k . . . . . . r",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . N . . . . .",  //
+    "P . . . . . . .",  //
+    ". . . . K . . .",  //
 };
 
 TEST(MoveCommit, RefusedDropsChangeNothing) {
@@ -72,8 +78,14 @@ TEST(MoveCommit, RefusedDropsChangeNothing) {
 }
 
 constexpr drawnBoard ROOK_ON_C4{
-    "k . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-    ". . R . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . K . . .",
+    "k . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . R . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . K . . .",  //
 };
 
 TEST(MoveCommit, APointerOnTheFirstPixelOfASquareDropsOnTheSquareBefore) {
@@ -87,8 +99,14 @@ TEST(MoveCommit, APointerOnTheFirstPixelOfASquareDropsOnTheSquareBefore) {
 }
 
 constexpr drawnBoard CAPTURE{
-    "k . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . n . . . .",
-    ". . . . P . . .", ". . . . . . . .", ". . . . . . . .", ". . . . K . . .",
+    "k . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . n . . . .",  //
+    ". . . . P . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . K . . .",  //
 };
 
 TEST(MoveCommit, ACaptureRemovesTheEnemyPieceFromEveryList) {
@@ -122,8 +140,16 @@ TEST(MoveCommit, ALandingOnOwnPieceIsTakenBackExactly) {
       {"queen onto its own pawn", STARTING_POSITION, "d1", "d2"},
       {"knight onto its own pawn", STARTING_POSITION, "b1", "d2"},
       {"moved pawn onto its own knight",
-       {"k . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-        ". . . N . . . .", ". . . . P . . .", ". . . . . . . .", ". . . . K . . ."},
+       {
+           "k . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . N . . . .",  //
+           ". . . . P . . .",  //
+           ". . . . . . . .",  //
+           ". . . . K . . .",  //
+       },
        "e3",
        "d4"},
   };
@@ -148,8 +174,14 @@ struct castling {
 };
 
 constexpr drawnBoard CASTLING_BOARD{
-    "r . . . k . . r", "p p p p p p p p", ". . . . . . . .", ". . . . . . . .",
-    ". . . . . . . .", ". . . . . . . .", "P P P P P P P P", "R . . . K . . R",
+    "r . . . k . . r",  //
+    "p p p p p p p p",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    "P P P P P P P P",  //
+    "R . . . K . . R",  //
 };
 
 TEST(MoveCommit, CastlingMovesTheKingsOwnRookBesideIt) {
@@ -179,8 +211,16 @@ TEST(MoveCommit, CastlingMovesTheKingsOwnRookBesideIt) {
 }
 
 TEST(MoveCommit, OnlyTheHomeRookCastlesEvenWithAnotherRookInTheOtherCorner) {
-  boardFixture game({"k . . . . . . R", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . K . . R"});
+  boardFixture game({
+      "k . . . . . . R",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . K . . R",  //
+  });
   abstractPiece* farRook = game.at("h8");
   abstractPiece* homeRook = game.at("h1");
   ASSERT_LT(std::find(abstractPiece::amountOfPieces.begin(), abstractPiece::amountOfPieces.end(),
@@ -222,18 +262,42 @@ TEST(MoveCommit, ATakeBackRestoresTheFirstMoveFlags) {
   };
   const std::vector<takeBack> cases{
       {"a pinned pawn's two-square step",
-       {"k . . . . . . .", ". . . . . . . .", ". . . . . . . .", "b . . . . . . .",
-        ". . . . . . . .", ". . . . . . . .", ". . . P . . . .", ". . . . K . . ."},
+       {
+           "k . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           "b . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . P . . . .",  //
+           ". . . . K . . .",  //
+       },
        "d2",
        "d4"},
       {"a pawn from its start square onto its own knight",
-       {"k . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-        ". . . . . . . .", ". . . N . . . .", ". . . . P . . .", ". . . . K . . ."},
+       {
+           "k . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . N . . . .",  //
+           ". . . . P . . .",  //
+           ". . . . K . . .",  //
+       },
        "e2",
        "d3"},
       {"castling onto a square the g8 rook attacks",
-       {"k . . . . . r .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-        ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . K . . R"},
+       {
+           "k . . . . . r .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . . . . .",  //
+           ". . . . K . . R",  //
+       },
        "e1",
        "g1"},
   };
@@ -253,8 +317,14 @@ TEST(MoveCommit, ATakeBackRestoresTheFirstMoveFlags) {
 }
 
 constexpr drawnBoard FREE_TO_CASTLE{
-    ". . k . . . . .", ". . . . . . . .", ". b . . . . . .", ". . . . . . . r",
-    ". . . . . n . .", ". . . . . p . .", ". . . . . . . .", "R . . . K . . R",
+    ". . k . . . . .",  //
+    ". . . . . . . .",  //
+    ". b . . . . . .",  //
+    ". . . . . . . r",  //
+    ". . . . . n . .",  //
+    ". . . . . p . .",  //
+    ". . . . . . . .",  //
+    "R . . . K . . R",  //
 };
 
 TEST(MoveCommit, NoCastlingWhileInCheck) {

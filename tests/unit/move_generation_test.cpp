@@ -20,12 +20,12 @@ struct startingList {
 
 TEST(MoveGeneration, StartingPositionLists) {
   const std::vector<startingList> cases{
-      {"a1", {{112, 562}, {37, 487}}},
-      {"c1", {{262, 487}, {112, 487}}},
-      {"d1", {{337, 487}, {187, 487}, {337, 562}, {187, 562}, {262, 487}}},
-      {"e2", {{337, 338}, {337, 413}}},
-      {"e7", {{337, 262}, {337, 187}}},
-      {"b1", {{187, 412}, {37, 412}, {262, 487}}},
+      {"a1", centresOf({"b1", "a2"})},
+      {"c1", centresOf({"d2", "b2"})},
+      {"d1", centresOf({"e2", "c2", "e1", "c1", "d2"})},
+      {"e2", whitePawnTargetsOf({"e4", "e3"})},
+      {"e7", centresOf({"e5", "e6"})},
+      {"b1", centresOf({"c3", "a3", "d2"})},
       {"e1", {}},
       {"e8", {}},
   };
@@ -38,8 +38,14 @@ TEST(MoveGeneration, StartingPositionLists) {
 }
 
 constexpr drawnBoard LONE_ROOK{
-    ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-    ". . . R . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . R . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
+    ". . . . . . . .",  //
 };
 
 TEST(MoveGeneration, RookOnEmptyBoardWalksRightLeftDownUpOutward) {
@@ -50,8 +56,16 @@ TEST(MoveGeneration, RookOnEmptyBoardWalksRightLeftDownUpOutward) {
 }
 
 TEST(MoveGeneration, QueenListsEveryDiagonalBeforeAnyStraightLine) {
-  boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . q . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."});
+  boardFixture game({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . q . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+  });
   const points list = freshList(game.at("d4"), game.chessBoard);
   ASSERT_EQ(list.size(), 27u);
   const points diagonals =
@@ -61,15 +75,31 @@ TEST(MoveGeneration, QueenListsEveryDiagonalBeforeAnyStraightLine) {
 }
 
 TEST(MoveGeneration, BishopInCornerListsOnlyItsOneDiagonal) {
-  boardFixture game({"b . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . ."});
+  boardFixture game({
+      "b . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+  });
   EXPECT_EQ(freshList(game.at("a8"), game.chessBoard),
             centresOf({"b7", "c6", "d5", "e4", "f3", "g2", "h1"}));
 }
 
 TEST(MoveGeneration, RayEndsOnItsFirstPieceOfEitherColour) {
-  boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . R N . . k", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . P . . . .", ". . . . . . . ."});
+  boardFixture game({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . R N . . k",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . P . . . .",  //
+      ". . . . . . . .",  //
+  });
   // Own knight and own pawn are exit squares; the king behind the knight is not reached.
   EXPECT_EQ(freshList(game.at("d6"), game.chessBoard),
             centresOf({"e6", "c6", "b6", "a6", "d5", "d4", "d3", "d2", "d7", "d8"}));
@@ -77,8 +107,16 @@ TEST(MoveGeneration, RayEndsOnItsFirstPieceOfEitherColour) {
 }
 
 TEST(MoveGeneration, LinePieceReachingEnemyKingRegistersOnce) {
-  boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . R . . . k", ". . . . . . . .",
-                     ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . K . ."});
+  boardFixture game({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . R . . . k",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . K . .",  //
+  });
   const points list = freshList(game.at("d6"), game.chessBoard);
   EXPECT_EQ(points(list.begin(), list.begin() + 4), centresOf({"e6", "f6", "g6", "h6"}));
   EXPECT_EQ(abstractPiece::attackingKingBlack, std::vector<abstractPiece*>{game.at("d6")});
@@ -94,9 +132,16 @@ struct pawnCase {
 };
 
 TEST(MoveGeneration, PawnStepsTwoOneLeftRightWhenTheirSquaresAllow) {
-  const drawnBoard empty8{". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                          ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                          ". . . . . . . .", ". . . . . . . ."};
+  const drawnBoard empty8{
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+  };
   auto with = [&](std::initializer_list<std::pair<int, std::string_view>> rows) {
     drawnBoard b = empty8;
     for (auto [row, text] : rows) b[row] = text;
@@ -113,36 +158,23 @@ TEST(MoveGeneration, PawnStepsTwoOneLeftRightWhenTheirSquaresAllow) {
        "e7",
        true,
        {}},
-      {"white two ahead occupied",
-       with({{4, ". . . . n . . ."}, {6, ". . . . P . . ."}}),
-       "e2",
-       true,
-       {{337, 413}}},
-      {"black two ahead occupied",
-       with({{1, ". . . . p . . ."}, {3, ". . . . N . . ."}}),
-       "e7",
-       true,
-       {{337, 187}}},
-      {"both diagonals, own colour too",
-       with({{5, ". . . N . k . ."}, {6, ". . . . P . . ."}}),
-       "e2",
-       true,
-       {{337, 338}, {337, 413}, {262, 413}, {412, 413}}},
+      {"white two ahead occupied", with({{4, ". . . . n . . ."}, {6, ". . . . P . . ."}}), "e2",
+       true, whitePawnTargetsOf({"e3"})},
+      {"black two ahead occupied", with({{1, ". . . . p . . ."}, {3, ". . . . N . . ."}}), "e7",
+       true, centresOf({"e6"})},
+      {"both diagonals, own colour too", with({{5, ". . . N . k . ."}, {6, ". . . . P . . ."}}),
+       "e2", true, whitePawnTargetsOf({"e4", "e3", "d3", "f3"})},
       {"white on row 0", with({{0, ". . . . P . . ."}, {1, ". . . n . n . ."}}), "e8", true, {}},
       {"black on row 7", with({{6, ". . . N . N . ."}, {7, ". . . . p . . ."}}), "e1", true, {}},
-      {"white on row 1, not moved", with({{1, ". . . . P . . ."}}), "e7", true, {{337, 38}}},
-      {"black on row 6, not moved", with({{6, ". . . . p . . ."}}), "e2", true, {{337, 562}}},
-      {"column 0 has no left",
-       with({{5, ". n . . . . . ."}, {6, "P . . . . . . ."}}),
-       "a2",
-       true,
-       {{37, 338}, {37, 413}, {112, 413}}},
-      {"column 7 has no right",
-       with({{2, ". . . . . . N ."}, {1, ". . . . . . . p"}}),
-       "h7",
-       true,
-       {{562, 262}, {562, 187}, {487, 187}}},
-      {"moved pawn steps one", with({{4, ". . . . P . . ."}}), "e4", false, {{337, 263}}},
+      {"white on row 1, not moved", with({{1, ". . . . P . . ."}}), "e7", true,
+       whitePawnTargetsOf({"e8"})},
+      {"black on row 6, not moved", with({{6, ". . . . p . . ."}}), "e2", true, centresOf({"e1"})},
+      {"column 0 has no left", with({{5, ". n . . . . . ."}, {6, "P . . . . . . ."}}), "a2", true,
+       whitePawnTargetsOf({"a4", "a3", "b3"})},
+      {"column 7 has no right", with({{2, ". . . . . . N ."}, {1, ". . . . . . . p"}}), "h7", true,
+       centresOf({"h5", "h6", "g6"})},
+      {"moved pawn steps one", with({{4, ". . . . P . . ."}}), "e4", false,
+       whitePawnTargetsOf({"e5"})},
   };
   for (const pawnCase& c : cases) {
     boardFixture game(c.board);
@@ -154,20 +186,44 @@ TEST(MoveGeneration, PawnStepsTwoOneLeftRightWhenTheirSquaresAllow) {
 }
 
 TEST(MoveGeneration, PawnRegistersOnceWhenItsDiagonalHoldsTheEnemyKing) {
-  boardFixture game({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                     ". . . . . . . .", ". . . K . k . .", ". . . . P . . .", ". . . . . . . ."});
+  boardFixture game({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . K . k . .",  //
+      ". . . . P . . .",  //
+      ". . . . . . . .",  //
+  });
   freshList(game.at("e2"), game.chessBoard);
   EXPECT_EQ(abstractPiece::attackingKingBlack, std::vector<abstractPiece*>{game.at("e2")});
   EXPECT_TRUE(abstractPiece::attackingKingWhite.empty());
 }
 
 TEST(MoveGeneration, KnightJumpsInOrderAndRegistersOnlyOnTheEnemyKing) {
-  boardFixture corner({". . . . . . . .", ". . . . . . . .", ". . . . . . . .", ". . . . . . . .",
-                       ". . . . . . . .", ". . . . . . . .", ". . . . . . . .", "N . . . . . . ."});
-  EXPECT_EQ(freshList(corner.at("a1"), corner.chessBoard), (points{{112, 412}, {187, 487}}));
+  boardFixture corner({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      "N . . . . . . .",  //
+  });
+  EXPECT_EQ(freshList(corner.at("a1"), corner.chessBoard), centresOf({"b3", "c2"}));
 
-  boardFixture middle({". . . . . . . .", ". . . . . . . .", ". . . . . k . .", ". . . . . . . .",
-                       ". . . . N . . .", ". . . . . . . .", ". . . K . . . .", ". . . . . . . ."});
+  boardFixture middle({
+      ". . . . . . . .",  //
+      ". . . . . . . .",  //
+      ". . . . . k . .",  //
+      ". . . . . . . .",  //
+      ". . . . N . . .",  //
+      ". . . . . . . .",  //
+      ". . . K . . . .",  //
+      ". . . . . . . .",  //
+  });
   EXPECT_EQ(freshList(middle.at("e4"), middle.chessBoard),
             centresOf({"f6", "d6", "c5", "g5", "f2", "d2", "c3", "g3"}));
   EXPECT_EQ(abstractPiece::attackingKingBlack, std::vector<abstractPiece*>{middle.at("e4")});
