@@ -1,0 +1,34 @@
+#include "tests/look_back/scratch_folder.h"
+
+#include <stdlib.h>
+
+#include <fstream>
+
+namespace look_back::testing {
+
+void scratchFolder::SetUp() {
+  char pattern[] = "/tmp/chess-look-back-test-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  folder_ = pattern;
+}
+
+void scratchFolder::TearDown() {
+  std::filesystem::remove_all(folder_);
+}
+
+std::string scratchFolder::written(const std::string& name, const std::string& text) const {
+  const std::filesystem::path file = folder_ / name;
+  std::ofstream(file, std::ios::binary) << text;
+  return file.string();
+}
+
+std::string keptRecord(const std::string& date, const std::string& time, const std::string& id,
+                       const std::string& moves, const std::string& result) {
+  return "[Event \"?\"]\n[Site \"?\"]\n[Date \"" + date +
+         "\"]\n[Round \"?\"]\n[White \"?\"]\n[Black \"?\"]\n[Result \"" + result + "\"]\n[Time \"" +
+         time + "\"]\n[UTCDate \"" + date + "\"]\n[UTCTime \"" + time +
+         "\"]\n[Termination \"normal\"]\n[GameId \"" + id + "\"]\n\n" + moves + " " + result +
+         "\n\n";
+}
+
+}  // namespace look_back::testing
