@@ -11,6 +11,7 @@
 
 #include "tests/look_back/scratch_folder.h"
 #include "tests/support/drawn_position.h"
+#include "tests/support/kept_collections.h"
 
 namespace look_back::testing {
 namespace {
@@ -186,26 +187,12 @@ TEST_F(keptGamesTest, RefusesAtOnceWithOneLineWhatIsNotACollectionOfGames) {
   }
 }
 
-// A record as the game keeps it, named by its number.
-std::string numberedRecord(int number) {
-  std::string id = std::to_string(number);
-  id.insert(0, KEPT_ID.size() - id.size(), '0');
-  return keptRecord(
-      "2026.01.01", "00:30:05", id,
-      "1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 4. Ba4 Nf6 5. O-O Be7 6. Re1 b5 7. Bb3 d6 8. c3\n"
-      "O-O 9. h3 Nb8 10. d4 Nbd7 11. c4 c6 12. cxb5 axb5 13. Nc3 Bb7 14. Bg5 b4 15.\n"
-      "Nb1 h6 16. Bh4 c5 17. dxe5 Nxe4 18. Bxe7 Qxe7 19. exd6 Qf6 20. Nbd2 Nxd6\n"
-      "{The players agreed a draw}",
-      "1/2-1/2");
-}
-
 TEST_F(keptGamesTest, OfAHundredThousandGamesReadsOnlyTheEndForTheNewestFew) {
   constexpr int GAMES = 100000;
   constexpr int STEPS_BACK = 5;
   // A few chunks of the end: the newest games fit in the first.
   constexpr std::uint64_t READ_AT_MOST = std::uint64_t{256} << 10;
-  std::string text;
-  for (int number = 0; number < GAMES; ++number) text += numberedRecord(number);
+  const std::string text = numberedCollection(GAMES);
   keptGames games = opened(written("games.pgn", text));
   for (int step = 0; step <= STEPS_BACK; ++step) {
     EXPECT_EQ(std::stoi(nameOf(games.shown())), GAMES - 1 - step);

@@ -22,13 +22,4 @@ std::string scratchFolder::written(const std::string& name, const std::string& t
   return file.string();
 }
 
-std::string keptRecord(const std::string& date, const std::string& time, const std::string& id,
-                       const std::string& moves, const std::string& result) {
-  return "[Event \"?\"]\n[Site \"?\"]\n[Date \"" + date +
-         "\"]\n[Round \"?\"]\n[White \"?\"]\n[Black \"?\"]\n[Result \"" + result + "\"]\n[Time \"" +
-         time + "\"]\n[UTCDate \"" + date + "\"]\n[UTCTime \"" + time +
-         "\"]\n[Termination \"normal\"]\n[GameId \"" + id + "\"]\n\n" + moves + " " + result +
-         "\n\n";
-}
-
 }  // namespace look_back::testing

@@ -19,8 +19,4 @@ class scratchFolder : public ::testing::Test {
   std::filesystem::path folder_;
 };
 
-// A game as this program keeps it: its tags, then the move text given, then the result.
-std::string keptRecord(const std::string& date, const std::string& time, const std::string& id,
-                       const std::string& moves, const std::string& result);
-
 }  // namespace look_back::testing
