@@ -187,6 +187,22 @@ TEST_F(keptGamesTest, RefusesAtOnceWithOneLineWhatIsNotACollectionOfGames) {
   }
 }
 
+TEST_F(keptGamesTest, StepsThroughEveryGameOfACollectionReadInManyChunks) {
+  constexpr int GAMES = 2000;
+  keptGames games = opened(written("games.pgn", numberedCollection(GAMES)));
+  int expected = GAMES - 1;
+  do {
+    ASSERT_EQ(std::stoi(nameOf(games.shown())), expected);
+    ASSERT_EQ(games.shown().plies(), 40u) << expected;
+    --expected;
+  } while (games.stepOlder());
+  EXPECT_EQ(expected, -1);
+  for (expected = 1; games.stepNewer(); ++expected) {
+    ASSERT_EQ(std::stoi(nameOf(games.shown())), expected);
+  }
+  EXPECT_EQ(expected, GAMES);
+}
+
 TEST_F(keptGamesTest, OfAHundredThousandGamesReadsOnlyTheEndForTheNewestFew) {
   constexpr int GAMES = 100000;
   constexpr int STEPS_BACK = 5;
