@@ -13,9 +13,9 @@ struct openedFile;
 
 class collectionFile {
  public:
-  // The file at `path` opened for reading. Anything but a regular file (a folder, a device, a
-  // FIFO, a socket) is refused before it is opened, and again after, should it have been swapped
-  // meanwhile; opening never waits, not even on a FIFO put there in between.
+  // The file at `path` opened for reading, a link followed. Anything but a regular file (a
+  // folder, a device, a FIFO, a socket) is refused before it is opened, and again after, should
+  // it have been swapped meanwhile; opening never waits, not even on a FIFO put there in between.
   static openedFile open(const std::string& path);
 
   ~collectionFile();

@@ -71,26 +71,31 @@ bool gameBoundaries::findLineStart(std::uint64_t lineEnd, std::uint64_t& lineSta
   return windowStart_ == 0;
 }
 
+std::string_view gameBoundaries::lineAt(std::uint64_t start, std::uint64_t end) const {
+  std::string_view line(window_.data() + (start - windowStart_), end - start);
+  if (start == 0 && line.starts_with(BYTE_ORDER_MARK)) line.remove_prefix(BYTE_ORDER_MARK.size());
+  return line;
+}
+
+foundGame gameBoundaries::gameFrom(std::uint64_t start) const {
+  if (start == 0 && std::string_view(window_).starts_with(BYTE_ORDER_MARK)) {
+    start = BYTE_ORDER_MARK.size();
+  }
+  return {foundKind::game, start, window_.substr(static_cast<std::size_t>(start - windowStart_))};
+}
+
 foundGame gameBoundaries::gameEndingAt(std::uint64_t end) {
   keepBefore(end);
   std::uint64_t lineEnd = end;
   std::uint64_t firstTag = 0;
   bool inTags = false;
   bool text = false;
-  const auto found = [&] {
-    std::uint64_t start = firstTag;
-    if (start == 0 &&
-        std::string_view(window_).substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
-      start = BYTE_ORDER_MARK.size();
-    }
-    return foundGame{foundKind::game, start,
-                     window_.substr(static_cast<std::size_t>(start - windowStart_))};
-  };
   for (;;) {
     std::uint64_t lineStart = 0;
     if (!findLineStart(lineEnd, lineStart)) {
       // The end of a line tells it is no tag pair, however long it is.
-      if (inTags && endsOtherThanATag(window_.substr(0, lineEnd - windowStart_))) return found();
+      const std::string_view known = std::string_view(window_).substr(0, lineEnd - windowStart_);
+      if (inTags && endsOtherThanATag(known)) return gameFrom(firstTag);
       if (end - windowStart_ >= GAME_TEXT_LIMIT) {
         window_ = {};
         windowStart_ = end;
@@ -99,27 +104,13 @@ foundGame gameBoundaries::gameEndingAt(std::uint64_t end) {
       if (!extendBackward(end)) return {foundKind::nothing, 0, ""};
       continue;
     }
-    std::string_view line(window_.data() + (lineStart - windowStart_), lineEnd - lineStart);
-    if (lineStart == 0 && line.substr(0, BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK) {
-      line.remove_prefix(BYTE_ORDER_MARK.size());
-    }
-    switch (kindOf(line)) {
-      case lineKind::tagPair:
-        inTags = true;
-        firstTag = lineStart;
-        break;
-      case lineKind::blank:
-        break;
-      case lineKind::escape:
-        text = true;
-        break;
-      case lineKind::other:
-        if (inTags) return found();
-        text = true;
-        break;
-    }
+    const lineKind kind = kindOf(lineAt(lineStart, lineEnd));
+    if (kind == lineKind::other && inTags) return gameFrom(firstTag);
+    if (kind == lineKind::tagPair) firstTag = lineStart;
+    inTags = inTags || kind == lineKind::tagPair;
+    text = text || kind == lineKind::other || kind == lineKind::escape;
     if (lineStart == 0) {
-      if (inTags) return found();
+      if (inTags) return gameFrom(firstTag);
       return {text ? foundKind::noTags : foundKind::nothing, 0, ""};
     }
     lineEnd = lineStart - 1;

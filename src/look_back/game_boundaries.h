@@ -1,12 +1,14 @@
 // Where the games of a collection begin, found from its end backwards a chunk at a time, so that
 // the newest game is at hand at once, however long the collection. A game begins at a tag pair
 // line (`[Name "value"]`) whose line before, blank lines and escape lines (`%…`) passed over, is
-// not one: the first line of its tag section.
+// not one: the first line of its tag section. A line inside a comment that reads as a whole tag
+// pair would be taken for one; no program writes such a line.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "look_back/collection_file.h"
 
@@ -44,6 +46,11 @@ class gameBoundaries {
   bool extendBackward(std::uint64_t end);
   // Where the line that ends at `lineEnd` begins, if the window holds it whole.
   bool findLineStart(std::uint64_t lineEnd, std::uint64_t& lineStart) const;
+  // The line from `start` to `end`, both in the window, without a byte-order mark at the file's
+  // start.
+  std::string_view lineAt(std::uint64_t start, std::uint64_t end) const;
+  // The game whose text runs from `start`, in the window, to the window's end.
+  foundGame gameFrom(std::uint64_t start) const;
 
   collectionFile& file_;
   std::string window_;  // the bytes from windowStart_ on

@@ -59,7 +59,7 @@ class keptGames {
 enum class openingOutcome {
   opened,   // games holds the collection, its newest game shown
   noGames,  // no file there, or one holding white space only: nothing to look back at
-  refused,  // not a regular file, unreadable, or not PGN
+  refused,  // not a regular file, unreadable, not PGN, or its newest game too long to show
 };
 
 struct openedCollection {

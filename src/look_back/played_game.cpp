@@ -125,6 +125,7 @@ std::string whereItStops(const playedGame& game) {
     case readingStop::none:
       return "";
     case readingStop::cutShort:
+      if (game.plies() == 0) return "the record is cut short before its first move";
       return "the record is cut short after move " + std::to_string(game.plies());
     case readingStop::unreadableMove:
       return move + ", \"" + game.stopWord + "\", is not a move standard chess can read";
