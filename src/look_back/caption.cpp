@@ -23,6 +23,8 @@ constexpr char DATE_SEPARATOR = '.';
 constexpr char TIME_SEPARATOR = ':';
 constexpr std::size_t YEAR_DIGITS = 4;
 constexpr std::size_t FIELD_DIGITS = 2;
+constexpr std::size_t DATE_FIELDS = 3;  // year, month, day
+constexpr std::size_t TIME_FIELDS = 2;  // hours and minutes, the seconds after them left out
 
 // The fields of the text between the separators.
 std::vector<std::string_view> fieldsOf(std::string_view text, char separator) {
@@ -50,7 +52,7 @@ std::optional<int> numberIn(std::string_view field, std::size_t digits, int firs
 // "3 Jan 2027", "Jan 2027", "2027" or "", from "2027.01.03" and its partly unknown forms.
 std::string dateOf(std::string_view date) {
   const std::vector<std::string_view> fields = fieldsOf(date, DATE_SEPARATOR);
-  if (fields.size() != 3) return "";
+  if (fields.size() != DATE_FIELDS) return "";
   const std::optional<int> year = numberIn(fields[0], YEAR_DIGITS, 0, LAST_YEAR);
   const std::optional<int> month =
       numberIn(fields[1], FIELD_DIGITS, 1, static_cast<int>(MONTHS.size()));
@@ -66,7 +68,7 @@ std::string dateOf(std::string_view date) {
 // "18:31" from "18:31:05" or "18:31"; "" for anything else.
 std::string timeOf(std::string_view time) {
   const std::vector<std::string_view> fields = fieldsOf(time, TIME_SEPARATOR);
-  if (fields.size() < 2 || fields.size() > 3) return "";
+  if (fields.size() < TIME_FIELDS || fields.size() > TIME_FIELDS + 1) return "";
   if (!numberIn(fields[0], FIELD_DIGITS, 0, LAST_HOUR)) return "";
   if (!numberIn(fields[1], FIELD_DIGITS, 0, LAST_MINUTE)) return "";
   return std::string(fields[0]) + TIME_SEPARATOR + std::string(fields[1]);

@@ -1,6 +1,5 @@
 #include "look_back/move_reading.h"
 
-#include <regex>
 #include <string>
 
 #include "standard/castling.h"
@@ -16,6 +15,8 @@ constexpr std::string_view ZERO_CASTLING = "0-0";
 constexpr std::string_view KING_SIDE_CASTLING = "O-O";
 constexpr std::string_view QUEEN_SIDE_CASTLING = "O-O-O";
 constexpr std::size_t SQUARE_NAME = 2;
+constexpr std::string_view PIECE_LETTERS = "KQRBN";
+constexpr char CAPTURE = 'x';
 
 // The word as it must equal the notation of its move once both are written alike.
 std::string normalised(std::string_view word) {
@@ -29,6 +30,20 @@ std::string normalised(std::string_view word) {
     }
   }
   return text;
+}
+
+bool isFile(char c) {
+  return c >= 'a' && c <= 'h';
+}
+
+bool isRank(char c) {
+  return c >= '1' && c <= '8';
+}
+
+// Drops the last character if it is one the test takes.
+template <typename Test>
+void dropLastIf(std::string_view& text, Test test) {
+  if (!text.empty() && test(text.back())) text.remove_suffix(1);
 }
 
 bool isPromotionKind(char c) {
@@ -63,8 +78,23 @@ std::optional<standard::chessMove> moveNamed(const standard::position& game,
 }
 
 bool shapedLikeAMove(std::string_view word) {
-  static const std::regex shape("[KQRBN]?[a-h]?[1-8]?x?[a-h][1-8][QRBN]?|O-O|O-O-O");
-  return std::regex_match(normalised(word), shape);
+  const std::string text = normalised(word);
+  if (text == KING_SIDE_CASTLING || text == QUEEN_SIDE_CASTLING) return true;
+  // From its end: a promotion's kind, the square, a capture, the origin's rank and file.
+  std::string_view rest = text;
+  if (!rest.empty() && PIECE_LETTERS.find(rest.front()) != std::string_view::npos) {
+    rest.remove_prefix(1);
+  }
+  dropLastIf(rest, isPromotionKind);
+  if (rest.size() < SQUARE_NAME || !isFile(rest[rest.size() - SQUARE_NAME]) ||
+      !isRank(rest.back())) {
+    return false;
+  }
+  rest.remove_suffix(SQUARE_NAME);
+  dropLastIf(rest, [](char c) { return c == CAPTURE; });
+  dropLastIf(rest, isRank);
+  dropLastIf(rest, isFile);
+  return rest.empty();
 }
 
 }  // namespace look_back

@@ -19,6 +19,9 @@ constexpr std::string_view STARTING_FEN =
 // A word kept to name where the reading stopped: a long one is cut, at a character's start.
 constexpr std::size_t LONGEST_WORD_KEPT = 24;
 constexpr std::string_view CUT_WORD = "…";
+// UTF-8 writes every byte after a character's first as 10xxxxxx.
+constexpr unsigned char CONTINUATION_MASK = 0xC0;
+constexpr unsigned char CONTINUATION_BITS = 0x80;
 
 std::string valueOf(const std::vector<pgnTag>& tags, std::string_view name) {
   const auto found = std::find_if(tags.begin(), tags.end(),
@@ -33,7 +36,7 @@ bool setUp(const std::vector<pgnTag>& tags) {
 }
 
 bool continuesCharacter(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+  return (static_cast<unsigned char>(c) & CONTINUATION_MASK) == CONTINUATION_BITS;
 }
 
 std::string keptWord(std::string_view word) {
