@@ -23,8 +23,7 @@ from pgn_checks import games_of, reader_path  # noqa: E402
 from random_games import play_random_game  # noqa: E402
 
 FIXTURE = os.path.join(HERE, "kept_and_foreign_games.pgn")
-# Under the sanitizers, where each game costs several times as much, fewer still look for faults.
-RANDOM_GAMES = 12 if os.environ.get("CHESS_SANITIZED") == "1" else 40
+RANDOM_GAMES = 40
 DRAGS_PER_GAME = 120
 SEED = int(os.environ.get("CHESS_RANDOM_SEED", "32"))
 TIMEOUT_SECONDS = 120
