@@ -3,32 +3,25 @@
 // drawn too; for collections of a thousand, ten thousand and a hundred thousand games (about
 // 60 MB), read from the page cache; against one fill of the window. The player waits for the
 // first within two frames of the key and for a step within one.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <string>
 
+#include "bench/off_screen_game.h"
 #include "bench/reference_summary.h"
 #include "bench/window_fill.h"
 #include "look_back/kept_games.h"
-#include "platform/lifecycle.h"
-#include "shell/game_state.h"
 #include "shell/position_drawing.h"
-#include "shell/start_up.h"
-#include "shell/start_up_failure.h"
 #include "tests/support/kept_collections.h"
 
 namespace {
 
 // A tenth of a frame: the rest of it is the window's own to show the board.
 constexpr double GOAL_SECONDS = 0.1 / 60;
-constexpr int KEEP_EXISTING = 0;
 constexpr int FEW_GAMES = 1000;
 constexpr int MANY_GAMES = 10000;
 constexpr int MOST_GAMES = 100000;
@@ -117,20 +110,5 @@ void registerBenchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  // As frame_bench: the dummy driver's surface, in the pixel format of an X display of depth 24,
-  // and the real images converted for it by the game's own start-up.
-  setenv("SDL_VIDEODRIVER", "dummy", KEEP_EXISTING);
-  try {
-    shell::startUp(std::filesystem::path(CHESS_SOURCE_DIR) / shell::ASSETS_ROOT);
-  } catch (const shell::startUpFailure& failure) {
-    std::cerr << failure.what() << '\n';
-    return 1;
-  }
-  registerBenchmarks();
-  const int status = bench::runWithSummary(GOAL_SECONDS);
-  shell::releaseState();
-  platform::shutdown();
-  return status;
+  return bench::offScreenGameMain(argc, argv, registerBenchmarks, GOAL_SECONDS);
 }
