@@ -4,19 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
+#include "bench/off_screen_game.h"
 #include "bench/reference_summary.h"
-#include "platform/lifecycle.h"
 #include "platform/present_gate.h"
 #include "shell/board_drawing.h"
 #include "shell/game_state.h"
-#include "shell/start_up.h"
-#include "shell/start_up_failure.h"
 #include "shell/title_screen.h"
 
 namespace {
@@ -25,14 +20,6 @@ constexpr double FRAME_BUDGET_SECONDS = 1.0 / 60;
 constexpr double GOAL_SHARE_OF_FRAME = 0.05;
 constexpr double GOAL_SECONDS = GOAL_SHARE_OF_FRAME * FRAME_BUDGET_SECONDS;  // about 833 us
 constexpr double PERCENT = 100;
-constexpr int KEEP_EXISTING = 0;
-
-// The video surface of SDL's dummy driver is memory no screen shows, in the same pixel format
-// an X display of depth 24 gives; start-up then converts the images for it as in the game.
-void startOffScreen() {
-  setenv("SDL_VIDEODRIVER", "dummy", KEEP_EXISTING);
-  shell::startUp(std::filesystem::path(CHESS_SOURCE_DIR) / shell::ASSETS_ROOT);
-}
 
 bool sameColourLayout(const SDL_PixelFormat& a, const SDL_PixelFormat& b) {
   return a.BitsPerPixel == b.BitsPerPixel && a.Rmask == b.Rmask && a.Gmask == b.Gmask &&
@@ -120,17 +107,5 @@ void registerBenchmarks() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  try {
-    startOffScreen();
-  } catch (const shell::startUpFailure& failure) {
-    std::cerr << failure.what() << '\n';
-    return 1;
-  }
-  registerBenchmarks();
-  const int status = bench::runWithSummary(GOAL_SECONDS);
-  shell::releaseState();
-  platform::shutdown();
-  return status;
+  return bench::offScreenGameMain(argc, argv, registerBenchmarks, GOAL_SECONDS);
 }

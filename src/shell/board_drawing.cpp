@@ -21,13 +21,17 @@ void drawPawns(const pawnMap& pawns) {
 }  // namespace
 
 void drawBoard() {
+  drawSquares();
+  setUpPieces();
+}
+
+void drawSquares() {
   for (int row = 0; row < ROWS; ++row) {
     for (int column = 0; column < COLS; ++column) {
       const bool light = row % 2 == column % 2;
       window.fill(SIZE * column, SIZE * row, SIZE, SIZE, light ? WHITE : BLACK);
     }
   }
-  setUpPieces();
 }
 
 void setUpPieces() {

@@ -4,17 +4,10 @@
 #include <string>
 
 #include "shell/game_state.h"
+#include "shell/piece_images.h"
 
 namespace shell {
 namespace {
-
-// Positions in a piece folder's sorted listing.
-constexpr std::size_t BISHOP_IMAGE = 0;
-constexpr std::size_t KING_IMAGE = 1;
-constexpr std::size_t KNIGHT_IMAGE = 2;
-constexpr std::size_t PAWN_IMAGE = 3;
-constexpr std::size_t QUEEN_IMAGE = 4;
-constexpr std::size_t ROOK_IMAGE = 5;
 
 constexpr int BLACK_BACK_ROW = 0;
 constexpr int BLACK_PAWN_ROW = 1;
