@@ -10,7 +10,7 @@
 
 #include "shell/asset_loading.h"
 #include "shell/board_drawing.h"
-#include "shell/drop_replay.h"
+#include "shell/drop_playback.h"
 #include "shell/game_state.h"
 #include "shell/starting_position.h"
 #include "standard/legal_moves.h"
@@ -52,7 +52,7 @@ class positionDrawing : public ::testing::Test {
       drops.push_back({centreOf(move.from), centreOf(move.to), centreOf(move.to)});
       position_ = standard::played(position_, move);
     }
-    ASSERT_TRUE(replayDrops(drops));
+    for (const recordedDrop& drop : drops) ASSERT_TRUE(playBack(drop));
   }
 
   // Both drawings of the same position, the game screen's first.
