@@ -155,6 +155,12 @@ TEST_F(GameKeeper, AResumedGameIsKeptAsOneRecordOfTheWholeGameAndItsOldFilesGo) 
     gameKeeper keeper(collection_, noReport());
     resume(keeper, claimed());
     playDrops(keeper, 2, 3);
+    // Gone once the game is saved under its own name, so that a kill now leaves it once.
+    for (int wait = 0; wait < 500 && std::filesystem::exists(earlier); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_FALSE(std::filesystem::exists(earlier));
+    EXPECT_TRUE(std::filesystem::exists(inProgressFile(collection_, "a")));
     EXPECT_TRUE(keeper.finish(gameEnding::drawAgreed));
   }
   const std::string kept = contents(collection_);
