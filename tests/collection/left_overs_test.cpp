@@ -189,12 +189,13 @@ TEST_F(LeftOvers, TheyComeTheLastPlayedFirst) {
   write(saveOf("0b"), savedGame(1, "b"));
   const auto second = std::filesystem::last_write_time(saveOf("0b"));
   const auto inTheSameSecond = std::chrono::floor<std::chrono::seconds>(second);
-  std::filesystem::last_write_time(saveOf("0a"), inTheSameSecond + std::chrono::milliseconds(700));
-  std::filesystem::last_write_time(saveOf("0b"), inTheSameSecond + std::chrono::milliseconds(300));
+  // The later by its name last, so that an order by whole seconds would keep them as they lie.
+  std::filesystem::last_write_time(saveOf("0a"), inTheSameSecond + std::chrono::milliseconds(300));
+  std::filesystem::last_write_time(saveOf("0b"), inTheSameSecond + std::chrono::milliseconds(700));
   const leftOvers found = claimLeftOvers(collection_);
   ASSERT_EQ(found.games.size(), 2u);
-  EXPECT_EQ(found.games[0].name(), "0a");
-  EXPECT_EQ(found.games[1].name(), "0b");
+  EXPECT_EQ(found.games[0].name(), "0b");
+  EXPECT_EQ(found.games[1].name(), "0a");
 }
 
 // A game an earlier version resumed under another name, killed before the first name went: the
