@@ -50,8 +50,8 @@ struct gameKeeper::sharedState {
   struct playedGame {
     record::traceRecorder record;
     std::vector<keptEntry> entries;
-    traceSum trace;                      // of the drops' traces
-    std::vector<std::size_t> resumedAt;  // the plies at each place of resuming
+    traceSum trace;                           // of the drops' traces
+    std::vector<record::moveComment> placed;  // where it was resumed, or taken from
   };
 
   // What of the game its file beside the collection holds.
@@ -198,13 +198,15 @@ void gameKeeper::sharedState::feed(inbox& taken) {
     fed += queuedOne.traceBytes;
     game.record.takeText(trace);
     game.trace.add(trace);
-    if (queuedOne.entry.resumedHere) game.resumedAt.push_back(game.record.plyCount());
+    const auto plies = static_cast<std::size_t>(game.record.plyCount());
+    if (queuedOne.entry.resumedHere) game.placed.push_back({plies, RESUMED_HERE});
+    if (!queuedOne.entry.note.empty()) game.placed.push_back({plies, queuedOne.entry.note});
     game.entries.push_back(std::move(queuedOne.entry));
   }
 }
 
 std::string gameKeeper::sharedState::savedText(gameEnding ending) {
-  std::string text = keptRecord(game.record, ending, origin, game.resumedAt);
+  std::string text = keptRecord(game.record, ending, origin, game.placed);
   if (!game.entries.empty()) {
     text += dropsText({origin.id, origin.started, game.entries, game.trace, saves.count});
   }
@@ -255,7 +257,7 @@ fileProblem gameKeeper::sharedState::saveInProgress() {
 }
 
 void gameKeeper::sharedState::keepEnded(gameEnding how) {
-  const std::string record = keptRecord(game.record, how, origin, game.resumedAt);
+  const std::string record = keptRecord(game.record, how, origin, game.placed);
   fileProblem problem = makeFolderFor(collection);
   if (problem.empty()) problem = appendWhole(collection, record, LOCK_LIMIT, mark);
   if (problem.empty()) {
@@ -321,7 +323,7 @@ void gameKeeper::queueDrop(std::string_view drop, std::string_view trace) {
     sharedState::inbox& queued = state_->queued;
     if (queued.closing) return;
     queued.traces.append(trace);
-    queued.entries.push_back({trace.size(), {std::string(drop), false}});
+    queued.entries.push_back({trace.size(), keptEntry::dropOf(std::string(drop))});
   }
   state_->work.notify_one();
 }
@@ -330,7 +332,16 @@ void gameKeeper::markResumed() {
   {
     std::lock_guard lock(state_->mutex);
     if (state_->queued.closing) return;
-    state_->queued.entries.push_back({0, {"", true}});
+    state_->queued.entries.push_back({0, keptEntry::resumed()});
+  }
+  state_->work.notify_one();
+}
+
+void gameKeeper::notePlace(std::string note) {
+  {
+    std::lock_guard lock(state_->mutex);
+    if (state_->queued.closing) return;
+    state_->queued.entries.push_back({0, keptEntry::noteOf(std::move(note))});
   }
   state_->work.notify_one();
 }

@@ -40,6 +40,8 @@ class gameKeeper {
   // Marks the place where the game stops and goes on again, as at a resume; the record gets a
   // comment there.
   void markResumed();
+  // Notes what the record is to say at this place of the game, as where it was taken from.
+  void notePlace(std::string note);
   // The players started the game now: its records give this date and time.
   void gameStarted();
   // How many moves the collection held of the game offered to resume when this program started,

@@ -9,6 +9,7 @@ namespace {
 constexpr std::string_view HEADER = "%chess-drops ";
 constexpr std::string_view DROP = "%drop ";
 constexpr std::string_view RESUMED = "%resumed";
+constexpr std::string_view NOTE = "%note ";
 constexpr std::string_view END = "%end ";
 constexpr std::uint64_t FNV_PRIME = 1099511628211ULL;
 constexpr int HEXADECIMAL = 16;
@@ -78,6 +79,8 @@ std::string dropsText(const keptDrops& drops) {
   for (const keptEntry& entry : drops.entries) {
     if (entry.resumedHere) {
       text << RESUMED << '\n';
+    } else if (!entry.note.empty()) {
+      text << NOTE << entry.note << '\n';
     } else {
       text << DROP << entry.drop << '\n';
     }
@@ -100,9 +103,11 @@ std::optional<keptDrops> dropsOf(std::string_view savedText) {
   while (drops) {
     const std::string_view line = nextLine(savedText, at);
     if (line.starts_with(DROP)) {
-      drops->entries.push_back({std::string(line.substr(DROP.size())), false});
+      drops->entries.push_back(keptEntry::dropOf(std::string(line.substr(DROP.size()))));
     } else if (line == RESUMED) {
-      drops->entries.push_back({"", true});
+      drops->entries.push_back(keptEntry::resumed());
+    } else if (line.starts_with(NOTE) && line.size() > NOTE.size()) {
+      drops->entries.push_back(keptEntry::noteOf(std::string(line.substr(NOTE.size()))));
     } else if (line.starts_with(END) && endOf(line, *drops) && at == savedText.size()) {
       return drops;
     } else {

@@ -13,10 +13,15 @@
 namespace collection {
 
 // One drop the rules judged, in the words of whoever plays it again; or the place where the game
-// was resumed.
+// was resumed; or a note the record keeps at its place.
 struct keptEntry {
-  std::string drop;          // empty for a place of resuming
+  std::string drop;          // empty for a place of resuming or a note
   bool resumedHere = false;  // the game stopped here, and went on when it was resumed
+  std::string note;          // what the record says here, as where the game was taken from
+
+  static keptEntry dropOf(std::string words) { return {std::move(words), false, {}}; }
+  static keptEntry resumed() { return {{}, true, {}}; }
+  static keptEntry noteOf(std::string text) { return {{}, false, std::move(text)}; }
   friend bool operator==(const keptEntry&, const keptEntry&) = default;
 };
 

@@ -11,7 +11,6 @@ constexpr const char* DECLARED_WHITE_MATED = "The players declared white checkma
 constexpr const char* DECLARED_BLACK_MATED = "The players declared black checkmated";
 constexpr const char* DRAW_AGREED = "The players agreed a draw";
 constexpr const char* INTERRUPTED = "The game was interrupted before it ended";
-constexpr const char* RESUMED_HERE = "The game was interrupted here and resumed";
 // The values the export format gives the Termination tag.
 constexpr const char* ENDED_NORMALLY = "normal";
 constexpr const char* NOT_ENDED = "unterminated";
@@ -53,12 +52,14 @@ bool worthKeeping(const record::traceRecorder& game) {
 }
 
 std::string keptRecord(const record::traceRecorder& game, gameEnding ending,
-                       const gameOrigin& origin, const std::vector<std::size_t>& resumedAt) {
+                       const gameOrigin& origin, const std::vector<record::moveComment>& placed) {
   record::gameRecord kept = game.record();
-  for (const std::size_t plies : resumedAt) {
+  for (const record::moveComment& comment : placed) {
     // Resumed twice at one place, without a move between: once is all a reader needs.
-    if (!kept.moveComments.empty() && kept.moveComments.back().afterPly == plies) continue;
-    kept.moveComments.push_back({plies, RESUMED_HERE});
+    const bool again = !kept.moveComments.empty() &&
+                       kept.moveComments.back().afterPly == comment.afterPly &&
+                       kept.moveComments.back().text == comment.text;
+    if (!again) kept.moveComments.push_back(comment);
   }
   const bool decidedOnTheBoard = kept.result != record::UNFINISHED;
   if (!decidedOnTheBoard) endAsThePlayersDid(kept, ending, game.whiteToMove());

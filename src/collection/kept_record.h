@@ -23,13 +23,17 @@ struct gameOrigin {
   std::string id;           // its name in every record of it; none when empty
 };
 
+// The comment at each place where the game was interrupted and resumed.
+inline constexpr const char* RESUMED_HERE = "The game was interrupted here and resumed";
+
 // Whether anything happened that a record would hold: a move that stood.
 bool worthKeeping(const record::traceRecorder& game);
 
 // The whole record in PGN. A mate or stalemate on the board gives the result whatever ended the
-// game; otherwise the ending does. A comment marks each place where the game was interrupted and
-// resumed, after so many plies.
+// game; otherwise the ending does. The comments `placed`, in the order of their plies, stand
+// where the game put them: where it was interrupted and resumed, where it was taken from.
 std::string keptRecord(const record::traceRecorder& game, gameEnding ending,
-                       const gameOrigin& origin, const std::vector<std::size_t>& resumedAt = {});
+                       const gameOrigin& origin,
+                       const std::vector<record::moveComment>& placed = {});
 
 }  // namespace collection

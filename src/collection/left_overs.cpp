@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "collection/collection_paths.h"

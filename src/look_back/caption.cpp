@@ -74,14 +74,6 @@ std::string timeOf(std::string_view time) {
   return std::string(fields[0]) + TIME_SEPARATOR + std::string(fields[1]);
 }
 
-std::string whenPlayed(const playedGame& game) {
-  const std::string date = dateOf(game.tag("Date"));
-  const std::string time = timeOf(game.tag("Time"));
-  if (date.empty() && time.empty()) return std::string(UNDATED);
-  if (date.empty() || time.empty()) return date + time;
-  return date + " " + time;
-}
-
 std::string_view stopNote(readingStop stop) {
   switch (stop) {
     case readingStop::unreadableMove:
@@ -96,6 +88,14 @@ std::string_view stopNote(readingStop stop) {
 }
 
 }  // namespace
+
+std::string whenPlayed(const playedGame& game) {
+  const std::string date = dateOf(game.tag("Date"));
+  const std::string time = timeOf(game.tag("Time"));
+  if (date.empty() && time.empty()) return std::string(UNDATED);
+  if (date.empty() || time.empty()) return date + time;
+  return date + " " + time;
+}
 
 std::string lookBackCaption(const playedGame& game, std::size_t ply) {
   std::string caption(PROGRAM);

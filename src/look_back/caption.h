@@ -23,6 +23,8 @@
 
 namespace look_back {
 
+// When the game was played, as the caption gives it: "3 Jan 2027 18:31", "undated game".
+std::string whenPlayed(const playedGame& game);
 // The caption of the game at `ply` (at most game.plies()), in UTF-8.
 std::string lookBackCaption(const playedGame& game, std::size_t ply);
 

@@ -11,21 +11,24 @@
 namespace platform {
 namespace {
 
-constexpr int NO_TIMEOUT = -1;
-
 // Events by which the window system says the window's picture was lost or is shown anew.
 bool asksForRedraw(const SDL_Event& raw) {
   return raw.type == SDL_VIDEOEXPOSE || raw.type == SDL_ACTIVEEVENT || raw.type == SDL_VIDEORESIZE;
 }
 
-eventKind kindOf(const SDL_Event& raw) {
+event eventOf(const SDL_Event& raw) {
   switch (raw.type) {
     case SDL_QUIT:
-      return eventKind::closeRequest;
+      return {eventKind::closeRequest};
     case SDL_MOUSEMOTION:
-      return eventKind::mouseMotion;
+      return {eventKind::mouseMotion};
+    case SDL_KEYDOWN:
+      if (const std::optional<key> pressed = keyOf(raw.key.keysym.sym)) {
+        return {eventKind::keyPress, *pressed};
+      }
+      return {eventKind::other};
     default:
-      return eventKind::other;
+      return {eventKind::other};
   }
 }
 
@@ -56,12 +59,12 @@ std::vector<event> pendingEvents() {
   SDL_Event raw;
   while (SDL_PollEvent(&raw) != 0) {
     if (asksForRedraw(raw)) forceNextUpdate();
-    events.push_back({kindOf(raw)});
+    events.push_back(eventOf(raw));
   }
   return events;
 }
 
-void waitForEvent(int alarmDescriptor) {
+void waitForEvent(int alarmDescriptor, int limitMilliseconds) {
   // SDL 1.2 waits for an event only by looking for one every few milliseconds. With nothing left
   // in either queue, every event still to come arrives on the connection, so sleeping on it until
   // the server writes misses nothing.
@@ -69,7 +72,7 @@ void waitForEvent(int alarmDescriptor) {
   if (display == nullptr || eventQueued(display)) return;
   pollfd watched[] = {{ConnectionNumber(display), POLLIN, 0}, {alarmDescriptor, POLLIN, 0}};
   // A signal that interrupts it is seen by the caller, as is the alarm.
-  poll(watched, std::size(watched), NO_TIMEOUT);
+  poll(watched, std::size(watched), limitMilliseconds);
 }
 
 }  // namespace platform

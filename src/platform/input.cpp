@@ -2,8 +2,15 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <optional>
+
 namespace platform {
 namespace {
+
+constexpr std::array EVERY_KEY{key::g,    key::d,    key::c,      key::r,        key::l,
+                               key::p,    key::left, key::right,  key::up,       key::down,
+                               key::home, key::end,  key::pageUp, key::pageDown, key::escape};
 
 SDLKey symbolOf(key k) {
   switch (k) {
@@ -15,11 +22,40 @@ SDLKey symbolOf(key k) {
       return SDLK_c;
     case key::r:
       return SDLK_r;
+    case key::l:
+      return SDLK_l;
+    case key::p:
+      return SDLK_p;
+    case key::left:
+      return SDLK_LEFT;
+    case key::right:
+      return SDLK_RIGHT;
+    case key::up:
+      return SDLK_UP;
+    case key::down:
+      return SDLK_DOWN;
+    case key::home:
+      return SDLK_HOME;
+    case key::end:
+      return SDLK_END;
+    case key::pageUp:
+      return SDLK_PAGEUP;
+    case key::pageDown:
+      return SDLK_PAGEDOWN;
+    case key::escape:
+      return SDLK_ESCAPE;
   }
   return SDLK_UNKNOWN;
 }
 
 }  // namespace
+
+std::optional<key> keyOf(int symbol) {
+  for (const key k : EVERY_KEY) {
+    if (symbolOf(k) == symbol) return k;
+  }
+  return std::nullopt;
+}
 
 bool keyDown(key k) {
   return SDL_GetKeyState(nullptr)[symbolOf(k)] != 0;

@@ -15,7 +15,7 @@ headlessGame::headlessGame() {
   shell::whitePieces.assign(PICTURES_PER_SIDE, platform::image{});
   shell::setUpStartingPosition();
   shell::run = true;
-  shell::mainRun = true;
+  shell::shownScreen = shell::screen::game;
 }
 
 headlessGame::~headlessGame() {

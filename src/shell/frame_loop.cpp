@@ -1,5 +1,7 @@
 #include "shell/frame_loop.h"
 
+#include <chrono>
+#include <optional>
 #include <vector>
 
 #include "platform/events.h"
@@ -8,6 +10,7 @@
 #include "shell/ending_signals.h"
 #include "shell/event_steps.h"
 #include "shell/game_state.h"
+#include "shell/look_back_screen.h"
 #include "shell/resume_offer.h"
 #include "shell/title_screen.h"
 
@@ -16,14 +19,28 @@ namespace {
 
 // The board, the pieces and the title texts change only while events are handled, so a frame
 // with no event since the screen was last drawn would draw and show the same pixels again. Set
-// by every event and by the switch to the game screen; cleared when a frame draws.
+// by every event, by a key held down that steps through a kept game, and by every switch of
+// screen; cleared when a frame draws.
 bool redrawDue = true;
 
-// At rest first sleeps until an event or an ending signal comes, since nothing else brings work;
-// then holds the loop to fps frames a second.
-void waitForFrame() {
-  if (!redrawDue) platform::waitForEvent(endingSignalDescriptor());
+// At rest first sleeps until an event or an ending signal comes, since nothing else brings work,
+// or until a key held down is due to step again; then holds the loop to fps frames a second.
+void waitForFrame(std::optional<std::chrono::milliseconds> stepDue = std::nullopt) {
+  if (!redrawDue) {
+    platform::waitForEvent(endingSignalDescriptor(),
+                           stepDue ? static_cast<int>(stepDue->count()) : platform::NO_LIMIT);
+  }
   clock.tick(fps);
+}
+
+// From one screen to another, which is drawn at its next frame.
+void show(screen next) {
+  shownScreen = next;
+  redrawDue = true;
+}
+
+void drawLookBack() {
+  theLookBack().draw();
 }
 
 std::vector<platform::event> fetchEvents() {
@@ -51,14 +68,41 @@ void titleFrame(gameInput& input) {
   if (theOffer().shown() && input.keyDown(platform::key::r)) {
     // A game that cannot be played back goes to the collection instead, and the title screen is
     // drawn again without the offer, on a cleared window.
-    redrawDue = true;
-    mainRun = theOffer().resume();
-    if (!mainRun) clearTitleScreen();
+    if (theOffer().resume()) {
+      show(screen::game);
+    } else {
+      clearTitleScreen();
+      redrawDue = true;
+    }
   } else if (input.keyDown(platform::key::g)) {
     theOffer().startNewGame();
-    mainRun = true;
-    redrawDue = true;
+    show(screen::game);
+  } else if (theLookBack().offered() && input.keyDown(platform::key::l) && theLookBack().open()) {
+    show(screen::lookBack);
   }
+  if (drawn) platform::updateDisplay();
+}
+
+void lookBackFrame(gameInput& input) {
+  waitForFrame(theLookBack().nextRepeatIn());
+  const bool drawn = drawIfDue(drawLookBack);
+  for (const platform::event& e : fetchEvents()) {
+    if (e.kind == platform::eventKind::closeRequest) run = false;
+    if (e.kind != platform::eventKind::keyPress || shownScreen != screen::lookBack) continue;
+    switch (theLookBack().press(e.pressed)) {
+      case lookBackAnswer::stays:
+        break;
+      case lookBackAnswer::leaves:
+        // The title is drawn over what the window holds, which must be as at the start.
+        clearTitleScreen();
+        show(screen::title);
+        break;
+      case lookBackAnswer::plays:
+        show(screen::game);
+        break;
+    }
+  }
+  if (shownScreen == screen::lookBack && theLookBack().repeatHeld(input)) redrawDue = true;
   if (drawn) platform::updateDisplay();
 }
 
@@ -69,12 +113,13 @@ void gameFrame(gameInput& input) {
   if (drawn) platform::updateDisplay();
 }
 
-void mainLoop(gameInput& input, bool onTheBoard) {
-  mainRun = onTheBoard;
-  redrawDue = true;
+void mainLoop(gameInput& input, screen first) {
+  show(first);
   while (run) {
-    if (!mainRun) titleFrame(input);
-    if (mainRun) gameFrame(input);
+    // Each screen that another switches to runs in the same pass, drawn at once.
+    if (shownScreen == screen::title) titleFrame(input);
+    if (shownScreen == screen::lookBack) lookBackFrame(input);
+    if (mainRun()) gameFrame(input);
     if (endingSignal() != 0) run = false;
   }
 }

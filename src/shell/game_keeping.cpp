@@ -49,22 +49,6 @@ std::string cannotResume(const collection::leftOver& game, const std::string& wh
          ": " + why + "; it goes to the collection as it stood";
 }
 
-// The game's drops played back go on to the output and the record as a game played straight
-// through would have sent them, then the record marks the place.
-void handOverPlayedBack(const std::vector<playedBackEntry>& entries) {
-  std::ostream& trace = pieces::traceStream();
-  for (const playedBackEntry& entry : entries) {
-    if (entry.resumedHere) {
-      keeper->markResumed();
-      continue;
-    }
-    trace.write(entry.trace.data(), static_cast<std::streamsize>(entry.trace.size()));
-    trace.flush();
-    keepTheDrop(entry.drop);
-  }
-  keeper->markResumed();
-}
-
 // The offer of the game left unfinished last, which the keeper plays on or keeps as it stood.
 class keptGameOffer : public resumeOffer {
  public:
@@ -82,6 +66,7 @@ class keptGameOffer : public resumeOffer {
     keeper->continueGame(std::move(*game_));
     game_.reset();
     handOverPlayedBack(verdict.entries);
+    keeper->markResumed();
     return true;
   }
   void keepAsItStood() override {
@@ -138,6 +123,21 @@ collection::gameEnding howTheGameEnded() {
   if (banner == DRAW_BANNER) return collection::gameEnding::drawAgreed;
   if (banner == CHECKMATE_BANNER) return collection::gameEnding::mateDeclared;
   return collection::gameEnding::leftUnfinished;
+}
+
+void handOverPlayedBack(const std::vector<playedBackEntry>& entries) {
+  std::ostream& trace = pieces::traceStream();
+  for (const playedBackEntry& entry : entries) {
+    if (entry.resumedHere) {
+      if (keeper) keeper->markResumed();
+    } else if (!entry.note.empty()) {
+      if (keeper) keeper->notePlace(entry.note);
+    } else {
+      trace.write(entry.trace.data(), static_cast<std::streamsize>(entry.trace.size()));
+      trace.flush();
+      if (keeper) keepTheDrop(entry.drop);
+    }
+  }
 }
 
 bool finishKeepingGames(collection::gameEnding ending) {

@@ -17,6 +17,7 @@ struct gameOptions {
   recordChoice record = recordChoice::collection;
   std::filesystem::path recordFile;  // the file named, for recordChoice::file
   bool resume = false;               // start on the board of the game left unfinished, if any
+  bool lookBack = false;             // start looking back at the kept games, if there are any
 };
 
 }  // namespace shell

@@ -30,7 +30,7 @@ void releaseState() {
   window = platform::canvas(nullptr);
   chessBoard = {};
   run = false;
-  mainRun = false;
+  shownScreen = screen::title;
   endingBanner = nullptr;
   mouseLocation = {};
 }

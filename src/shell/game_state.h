@@ -19,6 +19,8 @@ constexpr int fps = 60;
 constexpr int ROWS = 8;
 constexpr int COLS = 8;
 constexpr int SIZE = WINDOW_X / 8;
+// The window's caption, but while a kept game is looked back at.
+constexpr const char* CAPTION = "Chess";
 
 // Pawns by name ("pawn 0" to "pawn 7"), walked only in insertion order.
 using pawnMap = std::vector<std::pair<std::string, std::unique_ptr<pieces::pawn>>>;
@@ -56,7 +58,17 @@ inline std::unique_ptr<pieces::bishop> wbishop1;
 inline std::unique_ptr<pieces::bishop> wbishop2;
 inline std::unique_ptr<pieces::king> wking;
 
-inline bool mainRun = false;
+// The screens the frame loop runs, one at a time.
+enum class screen {
+  title,     // the keys that begin, and what else there is to do
+  game,      // the board in play
+  lookBack,  // a kept game, stepped through move by move
+};
+inline screen shownScreen = screen::title;
+// Whether the game screen runs.
+inline bool mainRun() {
+  return shownScreen == screen::game;
+}
 // The banner the players ended the game with; null while they have not.
 inline const char* endingBanner = nullptr;
 inline platform::point mouseLocation;

@@ -6,6 +6,7 @@
 #include "shell/frame_loop.h"
 #include "shell/game_command_line.h"
 #include "shell/game_keeping.h"
+#include "shell/game_look_back.h"
 #include "shell/game_state.h"
 #include "shell/game_trace.h"
 #include "shell/live_input.h"
@@ -45,9 +46,9 @@ int main(int argc, char** argv) {
   // for one, and a child forked while another thread holds an allocator lock can hang for ever,
   // and the game with it (seen under the address sanitizer).
   shell::startKeepingGames(chosen);
+  shell::startLookingBack(chosen);
   shell::liveInput input;
-  // With nothing to resume, --resume opens the title screen as ever.
-  shell::mainLoop(input, chosen.resume && shell::theOffer().resume());
+  shell::mainLoop(input, shell::firstScreen(chosen));
   const collection::gameEnding ending = shell::howTheGameEnded();
   // The window closes first; only then is the record written and the rest of the trace handed
   // to a slow reader.

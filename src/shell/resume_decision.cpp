@@ -1,35 +1,12 @@
 #include "shell/resume_decision.h"
 
-#include <sstream>
-
 #include "collection/kept_drops.h"
-#include "pieces/trace.h"
 #include "shell/drop_playback.h"
+#include "shell/held_trace.h"
 #include "shell/recorded_drop.h"
 
 namespace shell {
 namespace {
-
-// The rules' trace held in a string while the drops are played back.
-class heldTrace {
- public:
-  heldTrace() : game_(pieces::traceStream()) { pieces::setTraceStream(&held_); }
-  ~heldTrace() { pieces::setTraceStream(&game_); }
-  heldTrace(const heldTrace&) = delete;
-  heldTrace& operator=(const heldTrace&) = delete;
-
-  // What the rules wrote since the last call.
-  std::string taken() {
-    pieces::handOverTrace();
-    std::string text = held_.str();
-    held_.str("");
-    return text;
-  }
-
- private:
-  std::ostream& game_;
-  std::ostringstream held_;
-};
 
 // Plays the drops back; why they did not play back as they were played, or empty.
 std::string playBackDrops(const collection::keptDrops& drops,
@@ -37,14 +14,14 @@ std::string playBackDrops(const collection::keptDrops& drops,
   heldTrace trace;
   collection::traceSum written;
   for (const collection::keptEntry& entry : drops.entries) {
-    if (entry.resumedHere) {
-      entries.push_back({"", "", true});
+    if (entry.resumedHere || !entry.note.empty()) {
+      entries.push_back({"", "", entry.resumedHere, entry.note});
       continue;
     }
     const std::optional<recordedDrop> drop = dropFromWords(entry.drop);
     if (!drop) return "a drop it keeps is not one of this program's";
     if (!playBack(*drop)) return "a drop it keeps picks up no piece";
-    entries.push_back({entry.drop, trace.taken(), false});
+    entries.push_back(playedBackEntry::dropOf(entry.drop, trace.taken()));
     written.add(entries.back().trace);
   }
   if (!(written == drops.trace)) return "played again, its drops write another trace";

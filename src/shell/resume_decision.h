@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "collection/left_overs.h"
+#include "shell/played_back.h"
 
 namespace shell {
 
@@ -21,13 +22,6 @@ std::string whyNotOffered(const collection::leftOver& game, bool& silent);
 // newest is not offered when that is worth a line.
 std::optional<collection::leftOver> takeGameToOffer(std::vector<collection::leftOver>& games,
                                                     std::string& why);
-
-// One entry of a game played back: a drop with the trace it wrote, or a place of resuming.
-struct playedBackEntry {
-  std::string drop;   // the drop's words, as kept
-  std::string trace;  // what the rules wrote for it
-  bool resumedHere = false;
-};
 
 // What playing a game left over back gave.
 struct resumeVerdict {

@@ -3,7 +3,7 @@
 namespace shell {
 namespace {
 
-std::unique_ptr<resumeOffer> installed;
+std::unique_ptr<resumeOffer> offerInstalled;
 
 }  // namespace
 
@@ -28,11 +28,11 @@ void resumeOffer::startNewGame() {
 
 resumeOffer& theOffer() {
   static resumeOffer nothing;
-  return installed ? *installed : nothing;
+  return offerInstalled ? *offerInstalled : nothing;
 }
 
 void installOffer(std::unique_ptr<resumeOffer> offer) {
-  installed = std::move(offer);
+  offerInstalled = std::move(offer);
 }
 
 }  // namespace shell

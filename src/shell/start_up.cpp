@@ -14,7 +14,6 @@
 namespace shell {
 namespace {
 
-constexpr const char* CAPTION = "Chess";
 constexpr const char* NO_FONT = "no font found for the texts: the title and banners stay blank";
 
 void initialisePlatform() {

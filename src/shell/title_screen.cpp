@@ -2,6 +2,7 @@
 
 #include "shell/colours.h"
 #include "shell/game_state.h"
+#include "shell/look_back_screen.h"
 #include "shell/resume_offer.h"
 #include "shell/text_drawing.h"
 
@@ -13,6 +14,7 @@ constexpr const char* START_TEXT = "Press \"G\" to start";
 constexpr const char* DRAW_TEXT = "Press \"D\" to draw game";
 constexpr const char* CHECKMATE_TEXT = "Press \"C\" if in checkmate";
 constexpr const char* RESUME_TEXT = "Press \"R\" to resume";
+constexpr const char* LOOK_BACK_TEXT = "Press \"L\" to look back";
 
 platform::image titleText(const char* text) {
   return redText(text, TITLE_FONT_SIZE, platform::smoothing::none);
@@ -34,8 +36,13 @@ void drawTitleTexts() {
   blitCentredAcross(start, WINDOW_X / 2, middleTop - step);
   blitCentredAcross(draw, WINDOW_X / 2, middleTop);
   blitCentredAcross(checkmate, WINDOW_X / 2, middleTop + step);
-  if (theOffer().shown())
-    blitCentredAcross(titleText(RESUME_TEXT), WINDOW_X / 2, middleTop + 2 * step);
+  // What else there is to do goes below, line after line.
+  double below = middleTop + 2 * step;
+  if (theOffer().shown()) {
+    blitCentredAcross(titleText(RESUME_TEXT), WINDOW_X / 2, below);
+    below += step;
+  }
+  if (theLookBack().offered()) blitCentredAcross(titleText(LOOK_BACK_TEXT), WINDOW_X / 2, below);
 }
 
 }  // namespace shell

@@ -65,8 +65,7 @@ TEST(CollectionPaths, EachFileOfAGameInProgressIsTakenForThatGameAndNoOtherFile)
       {"/data/chess/games.pgn.in-progress-0a1f", "0a1f", kind::save},
       {"/data/chess/games.pgn.in-progress-0a1f.lock", "0a1f", kind::lock},
       {"/data/chess/games.pgn.in-progress-0a1f.5c0ffee15c0ffee1.tmp", "0a1f", kind::temporary},
-      {"/data/chess/games.pgn.in-progress-0a1f.lock.5c0ffee15c0ffee1.tmp", "0a1f",
-       kind::temporary},
+      {"/data/chess/games.pgn.in-progress-0a1f.lock.5c0ffee15c0ffee1.tmp", "0a1f", kind::temporary},
       // As earlier versions named a game's files, by its program's process number.
       {"/data/chess/games.pgn.in-progress-42", "42", kind::save},
       {"/data/chess/games.pgn.in-progress-42.tmp", "42", kind::temporary},

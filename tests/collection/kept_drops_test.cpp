@@ -12,10 +12,11 @@ const std::string SAVED_RECORD =
 
 keptDrops sample() {
   keptDrops drops{"0123456789abcdef0123456789abcdef", 1767223805, {}, {}};
-  drops.entries = {{"339 489 337 337 337 337", false},
-                   {"114 39 112 262 112 262", false},
-                   {"", true},
-                   {"489 564 412 412 0 412", false}};
+  drops.entries = {
+      keptEntry::dropOf("339 489 337 337 337 337"), keptEntry::dropOf("114 39 112 262 112 262"),
+      keptEntry::resumed(),
+      keptEntry::noteOf("Played on from the game of 3 Jan 2027 18:31, after its move 3"),
+      keptEntry::dropOf("489 564 412 412 0 412")};
   drops.trace.add("the trace the drops wrote\n");
   return drops;
 }

@@ -43,7 +43,7 @@ std::string savedGame(std::size_t plies, const std::string& id, gameEnding endin
   const std::vector<std::string> traces = openingDropTraces();
   for (std::size_t drop = 0; drop < plies; ++drop) {
     drops.trace.add(traces[drop]);
-    drops.entries.push_back({dropWordsOf(drop), false});
+    drops.entries.push_back(keptEntry::dropOf(dropWordsOf(drop)));
   }
   return recordOfSaved(plies, id, ending) + dropsText(drops);
 }

@@ -14,7 +14,7 @@ from board_geometry import SQUARE, WINDOW_SIZE
 from covering_window import covered, shows_cover
 from virtual_display import VirtualDisplay
 
-WINDOW_NAME_PATTERN = "^Chess$"
+WINDOW_NAME_PATTERN = "^Chess( .*)?$"
 # Generous, so that a loaded machine or the sanitizer build never makes a test fail.
 OBSERVE_TIMEOUT_SECONDS = 60
 # Under a frame of the 60 fps loop: a look costs a few milliseconds.

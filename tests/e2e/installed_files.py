@@ -63,11 +63,15 @@ Terminal=false
 Categories=Game;BoardGame;
 Keywords=game;strategy;board;two players;
 StartupWMClass=chess
-Actions=resume;
+Actions=resume;look-back;
 
 [Desktop Action resume]
 Name=Resume the last game
 Exec="{launcher}" --no-trace --resume
+
+[Desktop Action look-back]
+Name=Look back at kept games
+Exec="{launcher}" --no-trace --look-back
 """
 
 

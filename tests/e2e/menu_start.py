@@ -44,7 +44,8 @@ def play_from_the_menu(test, session, share, capture_prefix):
 
 def resume_from_the_menu(test, start, share, folder, capture_prefix):
     """A game left with its first move played, by a closed window, and the menu's action to
-    resume it: it starts on the board as the game was left and ends as the menu's game does.
+    resume it: it starts on the board as the game was left and ends as the menu's game does; then
+    the action to look back at the kept games shows it.
     `start(script)` starts a script of the menu, written in the folder, in a session of the same
     data folder each time."""
     first = start(write_menu_start(share, folder))
@@ -64,3 +65,13 @@ def resume_from_the_menu(test, start, share, folder, capture_prefix):
     test.press_until(again, DRAW_KEY, shows_banner, "the Draw banner")
     test.assertEqual(again.wait_for_exit(), 0, again.stderr.lines)
     test.assertEqual((again.stderr.lines, again.stdout.lines), ([], []))
+    # The game kept, the menu's other action looks back at it: its last position, and no title.
+    back = start(write_menu_start(share, folder, action="look-back"))
+    back.wait_for_window()
+    frame = back.wait_for_frame(
+        lambda frame: shows_board(frame) and shows(frame, KINGS_PAWN, *KINGS_PAWN_TO),
+        "the kept game's last position")
+    keep(frame, f"{capture_prefix}_looked_back")
+    back.request_close()
+    test.assertEqual(back.wait_for_exit(), 0, back.stderr.lines)
+    test.assertEqual((back.stderr.lines, back.stdout.lines), ([], []))

@@ -43,7 +43,8 @@ class Program:
 
 PROGRAMS = [
     Program("chess", "CHESS_PROGRAM", f"chess {VERSION}",
-            ["--no-trace", "--record FILE", "--no-record", "--resume", "--help", "--version"],
+            ["--no-trace", "--record FILE", "--no-record", "--resume", "--look-back", "--help",
+             "--version"],
             ["game"]),
     Program("chess-replay", "CHESS_REPLAY_PROGRAM", f"chess-replay (chess) {VERSION}",
             ["--help", "--version"], ["one.script", "two.script"]),

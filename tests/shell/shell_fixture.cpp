@@ -40,7 +40,7 @@ shellGame::shellGame(std::uint8_t alpha) {
   whitePieces = pieceImages(true, alpha);
   setUpStartingPosition();
   run = true;
-  mainRun = true;
+  shownScreen = screen::game;
 }
 
 shellGame::~shellGame() {
