@@ -203,6 +203,30 @@ TEST_F(GameKeeper, AGameEndedRightAfterItWasResumedHasOneCommentThere) {
   }
 }
 
+// A save the disk refused is made again at the next chance, the game's end included.
+TEST_F(GameKeeper, ASaveTheDiskRefusedIsMadeAgainWhenTheGameStops) {
+  const std::filesystem::path earlier = inProgressFile(collection_, "21");
+  write(earlier, savedGame(2, "a"));
+  const std::filesystem::path own = inProgressFile(collection_, "a");
+  // Nothing can be renamed over a folder that holds something.
+  std::filesystem::create_directories(own / "in the way");
+  std::vector<std::string> reports;
+  {
+    gameKeeper keeper(collection_, [&](const std::string& line) { reports.push_back(line); });
+    resume(keeper, claimed());
+    playDrops(keeper, 2, 3);
+    for (int wait = 0; wait < 500 && reports.empty(); ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::filesystem::remove_all(own);
+    EXPECT_FALSE(keeper.finish(gameEnding::leftUnfinished));
+  }
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports.front(), "game record: cannot write " + own.string() + ": Is a directory");
+  EXPECT_EQ(plyCountOf(contents(own)), 3u);
+  EXPECT_FALSE(std::filesystem::exists(earlier));
+}
+
 // A game resumed, and its first save and the append both refused: what holds the game is the
 // file it was resumed from, and the line says so.
 TEST_F(GameKeeper, AResumedGameTheDiskRefusesIsNamedWhereItIsKept) {
