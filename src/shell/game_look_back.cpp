@@ -31,8 +31,7 @@ class keptGamesLookBack : public lookBackScreen {
   bool playOn(const look_back::playedGame& game, std::size_t ply) override {
     playOnVerdict verdict = playOnFrom(game, ply);
     if (!verdict.refusal.empty()) {
-      streams::reportOnStandardError(LOOK_BACK_LINE + std::string("cannot play on from move ") +
-                                     std::to_string(ply) + ": " + verdict.refusal);
+      streams::reportOnStandardError(LOOK_BACK_LINE + verdict.refusal);
       restartPosition();
       return false;
     }

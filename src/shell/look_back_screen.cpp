@@ -59,7 +59,7 @@ void lookBackScreen::leave() {
   platform::setWindowCaption(CAPTION);
 }
 
-lookBackAnswer lookBackScreen::press(platform::key pressed) {
+lookBackAnswer lookBackScreen::press(platform::key pressed, clock::time_point now) {
   if (!games_) return lookBackAnswer::stays;
   if (pressed == platform::key::escape) {
     leave();
@@ -73,7 +73,7 @@ lookBackAnswer lookBackScreen::press(platform::key pressed) {
   step(pressed);
   if (repeats(pressed)) {
     held_ = pressed;
-    nextRepeat_ = std::chrono::steady_clock::now() + REPEAT_DELAY;
+    nextRepeat_ = now + REPEAT_DELAY;
   }
   return lookBackAnswer::stays;
 }
@@ -114,23 +114,25 @@ bool lookBackScreen::step(platform::key pressed) {
   return true;
 }
 
-bool lookBackScreen::repeatHeld(gameInput& input) {
+bool lookBackScreen::repeatHeld(gameInput& input, clock::time_point now) {
   if (!held_ || !games_) return false;
   if (!input.keyDown(*held_)) {
     held_.reset();
     return false;
   }
-  const auto now = std::chrono::steady_clock::now();
   if (now < nextRepeat_) return false;
   nextRepeat_ = now + REPEAT_INTERVAL;
   return step(*held_);
 }
 
-std::optional<std::chrono::milliseconds> lookBackScreen::nextRepeatIn() const {
+std::optional<std::chrono::milliseconds> lookBackScreen::nextRepeatIn(clock::time_point now) const {
   if (!held_) return std::nullopt;
-  const auto left =
-      std::chrono::ceil<std::chrono::milliseconds>(nextRepeat_ - std::chrono::steady_clock::now());
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(nextRepeat_ - now);
   return std::max(left, std::chrono::milliseconds(0));
+}
+
+const look_back::playedGame* lookBackScreen::shownGame() const {
+  return games_ ? &games_->shown() : nullptr;
 }
 
 void lookBackScreen::draw() const {

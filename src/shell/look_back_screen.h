@@ -38,12 +38,20 @@ class lookBackScreen {
   // L: opens the collection and shows its newest game's last position, with its caption; false,
   // with one line on standard error, when there is nothing to look back at.
   bool open();
-  // Handles a key pressed while looking back.
-  lookBackAnswer press(platform::key pressed);
+  using clock = std::chrono::steady_clock;
+
+  // Handles a key pressed while looking back, at `now`.
+  lookBackAnswer press(platform::key pressed, clock::time_point now = clock::now());
   // Steps again while a step key stays down, at a pace a person can follow; true if the position
   // shown changed. How long until the next step is due, while one is held.
-  bool repeatHeld(gameInput& input);
-  std::optional<std::chrono::milliseconds> nextRepeatIn() const;
+  bool repeatHeld(gameInput& input, clock::time_point now = clock::now());
+  std::optional<std::chrono::milliseconds> nextRepeatIn(clock::time_point now = clock::now()) const;
+
+  // The game shown, while looking back, and how many of its moves are made on the board shown.
+  const look_back::playedGame* shownGame() const;
+  std::size_t shownPly() const { return ply_; }
+  // How far back the game shown lies: 0 for the newest.
+  std::size_t shownAge() const { return games_ ? games_->shownAge() : 0; }
   // Draws the position shown into window.
   void draw() const;
 
@@ -67,7 +75,7 @@ class lookBackScreen {
   std::optional<look_back::keptGames> games_;
   std::size_t ply_ = 0;
   std::optional<platform::key> held_;  // a step key down since it was pressed
-  std::chrono::steady_clock::time_point nextRepeat_;
+  clock::time_point nextRepeat_;
 };
 
 // The look-back the title screen and the frame loop ask: the one installed last, or nothing.

@@ -45,8 +45,10 @@ int main(int argc, char** argv) {
   // Only now does the record's thread start: without a session bus, SDL's start forks to look
   // for one, and a child forked while another thread holds an allocator lock can hang for ever,
   // and the game with it (seen under the address sanitizer).
-  shell::startKeepingGames(chosen);
+  // The title offers to look back while the collection holds a game as the program starts,
+  // before the record's thread appends what other runs left.
   shell::startLookingBack(chosen);
+  shell::startKeepingGames(chosen);
   shell::liveInput input;
   shell::mainLoop(input, shell::firstScreen(chosen));
   const collection::gameEnding ending = shell::howTheGameEnded();

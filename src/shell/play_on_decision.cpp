@@ -42,8 +42,8 @@ playOnVerdict playOnFrom(const look_back::playedGame& game, std::size_t ply) {
         standard::standardAlgebraic(game.positions[move], game.moves[move]);
     const std::vector<std::string>& recorded = made.record().moves;
     if (!heard || recorded.size() != move + 1 || recorded.back() != expected) {
-      verdict.refusal = "move " + std::to_string(move + 1) + ", " + expected +
-                        ", is not one these rules make there";
+      verdict.refusal = "cannot play on from here: move " + std::to_string(move + 1) + ", " +
+                        expected + ", is not one these rules make there";
       break;
     }
     verdict.drops.push_back(playedBackEntry::dropOf(dropWords(*heard), written));

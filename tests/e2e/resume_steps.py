@@ -4,18 +4,17 @@ screen that offers it, with the keys that resume it or start a new game over it.
 import os
 import re
 
-from board_geometry import is_pure_red
+from board_geometry import BLACK, RED, WINDOW_CENTRE, is_pure_red
 from game_test_case import GAME_KEY, shows_board
 from kept_games import files_beside, game_file_of, games_of, read_collection, wait_for
 from pgn_checks import COMMENT, MOVE_NUMBER, RESULTS, move_text
 from square_pictures import shows
 from starting_position import STARTING_POSITION
-from test_title_screen import TITLE_LINES, bands, shows_title
+from test_text_fits import EDGE_COLUMNS, ink_at_the_sides
+from test_title_screen import CENTRE_TOLERANCE, TITLE_LINES, bands, shows_title
 
 RESUME_KEY = "r"
 RESUMED_HERE = "The game was interrupted here and resumed"
-# The title's lines once it offers a game to resume: "Press "R" to resume" under the three.
-OFFERING_TITLE_LINES = TITLE_LINES + 1
 ENTRY = re.compile(r"^%(drop) -?\d+ -?\d+ -?\d+ -?\d+ -?\d+ -?\d+$|^%(resumed)$", re.M)
 # The last line of a whole drops section: its entries, the bytes and the hash of its trace, and
 # the save's number.
@@ -91,6 +90,11 @@ def plies_before(game, comment):
     return places
 
 
+def holds_games(data_home):
+    """Whether the collection in the data folder holds a game, for the title to offer a look back."""
+    return bool(games_of(read_collection(data_home)))
+
+
 def title_lines(frame):
     """The runs of pixel rows holding the title's red text."""
     return bands(frame.rows_with(is_pure_red))
@@ -104,17 +108,19 @@ def shows_starting_position(frame):
 class ResumeSteps:
     """Steps for a GameTestCase with KeptGameChecks on games left unfinished."""
 
-    def wait_for_title(self, session, offering):
-        """The first title frame, which offers a game to resume or not as `offering` says."""
+    def wait_for_title(self, session, offering, kept=False):
+        """The first title frame, which offers a game to resume or not as `offering` says, and to
+        look back at kept games as `kept` says: whether the collection held one at the start."""
         frame = session.wait_for_frame(shows_title, "the title texts")
         lines = title_lines(frame)
-        self.assertEqual(len(lines), OFFERING_TITLE_LINES if offering else TITLE_LINES, lines)
+        self.assertEqual(len(lines), TITLE_LINES + offering + kept, lines)
         return frame
 
     def start_offering(self, data_home, **options):
         """The game started again on the data folder, its title screen offering to resume."""
+        kept = holds_games(data_home)
         session = self.start_title_screen(data_home=data_home, **options)
-        self.wait_for_title(session, offering=True)
+        self.wait_for_title(session, offering=True, kept=kept)
         return session
 
     def resume(self, session):
@@ -131,3 +137,23 @@ class ResumeSteps:
         wait_for(lambda: len(games_of(read_collection(data_home))) > before
                  and not files_beside(data_home), "the game offered appended and its files gone")
         return session
+
+    def assert_the_offer_added(self, title, offering):
+        """The offering title screen is the one before, pixel for pixel, and one more red line
+        centred under its lines, spaced as they are and clear of the window's edges."""
+        lines = title_lines(offering)
+        self.assertEqual(len(lines), len(title_lines(title)) + 1, lines)
+        top, bottom = lines[-1]
+        width = offering.width
+        black = bytes(BLACK) * width
+        differing = [row for row in range(offering.height) if title.row_bytes(row, 0, width)
+                     != (black if top <= row < bottom else offering.row_bytes(row, 0, width))]
+        self.assertEqual(differing, [], "rows where the title differs from the offering one")
+        self.assertEqual(offering.count(lambda colour: colour not in (RED, BLACK)), 0)
+        left, _, right, _ = offering.bounds(is_pure_red, (0, top, offering.width, bottom))
+        self.assertAlmostEqual((left + right) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
+        # Every line begins with "Press "", so their tops lie a line's step apart.
+        steps = {second[0] - first[0] for first, second in zip(lines, lines[1:])}
+        self.assertLessEqual(max(steps) - min(steps), 1, lines)
+        self.assertEqual(ink_at_the_sides(offering, is_pure_red), 0)
+        self.assertLess(bottom, offering.height - EDGE_COLUMNS)

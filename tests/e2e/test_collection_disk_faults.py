@@ -9,7 +9,7 @@ from game_test_case import GameTestCase
 from kept_games import (KeptGameChecks, disk_faults, files_beside, game_file_of,
                         in_progress_text, moves_of, read_collection, saved_record, tags_of,
                         wait_for, write_file)
-from resume_steps import ResumeSteps
+from resume_steps import ResumeSteps, holds_games
 from test_game_play import Game
 
 MOVES = [("e2", "e4"), ("e7", "e5"), ("g1", "f3"), ("b8", "c6"), ("f1", "c4")]
@@ -39,8 +39,9 @@ class CollectionDiskFaultsTest(GameTestCase, KeptGameChecks, ResumeSteps):
         if offered:
             again = self.start_new_game_over_offered(data_home)
         else:
+            kept = holds_games(data_home)
             again = self.start_title_screen(data_home=data_home)
-            self.wait_for_title(again, offering=False)
+            self.wait_for_title(again, offering=False, kept=kept)
             wait_for(lambda: read_collection(data_home) and not files_beside(data_home),
                      "the game kept appended at the next start")
         self.close_and_expect_success(again)

@@ -9,7 +9,7 @@ import signal
 import unittest
 
 from board_dump import dump_ends
-from board_geometry import BLACK, RED, WINDOW_CENTRE, is_pure_red, square_centre
+from board_geometry import square_centre
 from game_session import keep
 from game_test_case import DRAW_KEY, GAME_KEY, GameTestCase
 from kept_games import (INTERRUPTED, KeptGameChecks, collection_of, comments_of, files_beside,
@@ -19,8 +19,7 @@ from resume_steps import (RESUME_KEY, RESUMED_HERE, ResumeSteps, end_line_sums, 
                           in_progress_of, kept_entries, plies_before, shows_starting_position,
                           title_lines, trace_sums)
 from test_game_play import Game, square
-from test_text_fits import EDGE_COLUMNS, ink_at_the_sides
-from test_title_screen import CENTRE_TOLERANCE, TITLE_LINES, assert_three_title_lines, shows_title
+from test_title_screen import TITLE_LINES, assert_three_title_lines, shows_title
 
 REFUSED = None
 # White castles through f1, which the bishop on a6 attacks: the game lets it stand, standard
@@ -236,26 +235,6 @@ class ResumeTest(GameTestCase, KeptGameChecks, ResumeSteps):
         self.assertEqual(session.wait_for_exit(), 0, session.stderr.lines)
         self.assertEqual(session.stderr.lines, [])
         return session, board
-
-    def assert_the_offer_added(self, title, offering):
-        """The offering title screen is the plain one, pixel for pixel, and a fourth red line
-        centred under the three, spaced as they are and clear of the window's edges."""
-        lines = title_lines(offering)
-        self.assertEqual(len(lines), TITLE_LINES + 1, lines)
-        top, bottom = lines[-1]
-        width = offering.width
-        black = bytes(BLACK) * width
-        differing = [row for row in range(offering.height) if title.row_bytes(row, 0, width)
-                     != (black if top <= row < bottom else offering.row_bytes(row, 0, width))]
-        self.assertEqual(differing, [], "rows where the title differs from the offering one")
-        self.assertEqual(offering.count(lambda colour: colour not in (RED, BLACK)), 0)
-        left, _, right, _ = offering.bounds(is_pure_red, (0, top, offering.width, bottom))
-        self.assertAlmostEqual((left + right) / 2, WINDOW_CENTRE, delta=CENTRE_TOLERANCE)
-        # Every line begins with "Press "", so their tops lie a line's step apart.
-        steps = {second[0] - first[0] for first, second in zip(lines, lines[1:])}
-        self.assertLessEqual(max(steps) - min(steps), 1, lines)
-        self.assertEqual(ink_at_the_sides(offering, is_pure_red), 0)
-        self.assertLess(bottom, offering.height - EDGE_COLUMNS)
 
     def test_the_title_screen_offers_to_resume_only_when_a_game_waits(self):
         plain = self.start_title_screen()

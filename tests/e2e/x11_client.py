@@ -9,6 +9,9 @@ CHANNEL_BITS = 8
 CHANNEL_MASK = 0xFF
 PIXEL_BYTES = 4
 CONNECTION_ERRORS = (error.DisplayError, error.ConnectionClosedError, OSError)
+# Compound text switches into UTF-8 and out of it with these (ISO 2022); outside, Latin-1.
+INTO_UTF8 = b"\x1b%G"
+OUT_OF_UTF8 = b"\x1b%@"
 
 
 def can_connect(display_name):
@@ -34,6 +37,32 @@ def request_close(display_name, window_id):
         connection.close()
 
 
+def from_compound_text(data):
+    """The text of compound text that holds Latin-1 and UTF-8 runs, as the game writes it."""
+    text, rest = "", data
+    while rest:
+        start = rest.find(INTO_UTF8)
+        if start < 0:
+            return text + rest.decode("latin-1")
+        end = rest.find(OUT_OF_UTF8, start)
+        end = len(rest) if end < 0 else end
+        text += rest[:start].decode("latin-1") + rest[start + len(INTO_UTF8):end].decode("utf-8")
+        rest = rest[end + len(OUT_OF_UTF8):]
+    return text
+
+
+def text_property(connection, window, name):
+    """(type, text) of a window's text property, as a window manager reads it; None if unset."""
+    found = window.get_full_property(connection.intern_atom(name), X.AnyPropertyType)
+    if found is None:
+        return None
+    kind = connection.get_atom_name(found.property_type)
+    data = bytes(found.value)
+    return kind, {"STRING": lambda: data.decode("latin-1"),
+                  "COMPOUND_TEXT": lambda: from_compound_text(data),
+                  "UTF8_STRING": lambda: data.decode("utf-8")}[kind]()
+
+
 class Connection:
     """One client connection to the display, kept for the many captures of a test; `display` is
     its Xlib display object."""
@@ -47,6 +76,12 @@ class Connection:
             self.display.close()
         except CONNECTION_ERRORS:
             pass
+
+    def window_caption(self, window_id, name):
+        """The text of the window's caption property `name` (WM_NAME, _NET_WM_NAME), or None."""
+        window = self.display.create_resource_object("window", window_id)
+        found = text_property(self.display, window, name)
+        return found[1] if found else None
 
     def window_picture(self, window_id):
         """(width, height, rgb) of the window's current contents, rgb holding three bytes a

@@ -5,17 +5,18 @@ _NET_WM_ICON_NAME in UTF-8, each changed by every call.
     test_window_caption.py CAPTION_WINDOW_PROGRAM   (on a display of its own: with_display.py)
 """
 
+import os
 import subprocess
 import sys
 import unittest
 
-from Xlib import X, display
+from Xlib import display
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import x11_client  # noqa: E402
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else None
 TIMEOUT_SECONDS = 30
-# Compound text switches into UTF-8 and out of it with these (ISO 2022); outside, Latin-1.
-INTO_UTF8 = b"\x1b%G"
-OUT_OF_UTF8 = b"\x1b%@"
 CAPTIONS = [
     "Chess \u2013 3 Jan 2027 18:31 \u2013 move 23 of 41",
     "\u00c9checs \u00e0 No\u00ebl",
@@ -24,19 +25,6 @@ CAPTIONS = [
 ]
 OLD_NAMES = ("WM_NAME", "WM_ICON_NAME")
 NEW_NAMES = ("_NET_WM_NAME", "_NET_WM_ICON_NAME")
-
-
-def from_compound_text(data):
-    text, rest = "", data
-    while rest:
-        start = rest.find(INTO_UTF8)
-        if start < 0:
-            return text + rest.decode("latin-1")
-        end = rest.find(OUT_OF_UTF8, start)
-        end = len(rest) if end < 0 else end
-        text += rest[:start].decode("latin-1") + rest[start + len(INTO_UTF8):end].decode("utf-8")
-        rest = rest[end + len(OUT_OF_UTF8):]
-    return text
 
 
 class WindowCaption(unittest.TestCase):
@@ -59,13 +47,9 @@ class WindowCaption(unittest.TestCase):
         return self.server.create_resource_object("window", window_id)
 
     def text_of(self, window, name):
-        found = window.get_full_property(self.server.intern_atom(name), X.AnyPropertyType)
+        found = x11_client.text_property(self.server, window, name)
         self.assertIsNotNone(found, name)
-        kind = self.server.get_atom_name(found.property_type)
-        data = bytes(found.value)
-        return kind, {"STRING": lambda: data.decode("latin-1"),
-                      "COMPOUND_TEXT": lambda: from_compound_text(data),
-                      "UTF8_STRING": lambda: data.decode("utf-8")}[kind]()
+        return found
 
     def test_every_caption_is_read_back_whole_under_each_name(self):
         for caption in CAPTIONS:
