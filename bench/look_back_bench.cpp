@@ -1,8 +1,9 @@
-// Looking back at kept games: a collection opened and its newest game shown at its last
-// position, drawn off-screen as the look-back draws it, and one step back to the game before it,
-// drawn too; for collections of a thousand, ten thousand and a hundred thousand games (about
-// 60 MB), read from the page cache; against one fill of the window. The player waits for the
-// first within two frames of the key and for a step within one.
+// Looking back at kept games, as the look-back screen does it: L, the collection opened and its
+// newest game's last position drawn off-screen with its caption, and a step back to the game
+// before it, drawn too; for collections of a thousand, ten thousand and a hundred thousand games
+// (about 60 MB), read from the page cache; against one fill of the window and against what G
+// costs, the game screen's board drawn. The player waits for the first within two frames of the
+// key and for a step within one.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -15,6 +16,8 @@
 #include "bench/reference_summary.h"
 #include "bench/window_fill.h"
 #include "look_back/kept_games.h"
+#include "shell/board_drawing.h"
+#include "shell/look_back_screen.h"
 #include "shell/position_drawing.h"
 #include "tests/support/kept_collections.h"
 
@@ -51,15 +54,26 @@ void showLastPosition(const look_back::keptGames& games) {
   benchmark::ClobberMemory();
 }
 
+// The look-back screen over the collection.
+class benchLookBack : public shell::lookBackScreen {
+ public:
+  explicit benchLookBack(const std::string& file) : lookBackScreen(file) {}
+};
+
+// L on the title screen, and the frame that shows the board.
 void openToTheLastPosition(benchmark::State& state, int games) {
   const scratchCollection collection(games);
+  benchLookBack screen(collection.file());
   for (auto _ : state) {
-    look_back::openedCollection opened = look_back::keptGames::open(collection.file());
-    if (!opened.games) {
-      state.SkipWithError(opened.line.c_str());
+    if (!screen.open()) {
+      state.SkipWithError("the collection did not open");
       return;
     }
-    showLastPosition(*opened.games);
+    screen.draw();
+    benchmark::ClobberMemory();
+    state.PauseTiming();
+    screen.press(platform::key::escape);
+    state.ResumeTiming();
   }
 }
 
@@ -67,19 +81,28 @@ void openToTheLastPosition(benchmark::State& state, int games) {
 // step on again to the newest is not.
 void stepBack(benchmark::State& state, int games) {
   const scratchCollection collection(games);
-  look_back::openedCollection opened = look_back::keptGames::open(collection.file());
-  if (!opened.games) {
-    state.SkipWithError(opened.line.c_str());
+  benchLookBack screen(collection.file());
+  if (!screen.open()) {
+    state.SkipWithError("the collection did not open");
     return;
   }
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
-    const bool stepped = opened.games->stepOlder();
-    showLastPosition(*opened.games);
+    screen.press(platform::key::up);
+    screen.draw();
+    benchmark::ClobberMemory();
     const auto end = std::chrono::steady_clock::now();
-    if (!stepped) state.SkipWithError("no game before the newest");
+    if (screen.shownAge() != 1) state.SkipWithError("no game before the newest");
     state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-    opened.games->stepNewer();
+    screen.press(platform::key::down);
+  }
+}
+
+// G on the title screen: the game screen's frame draws the board and the pieces.
+void boardOfANewGame(benchmark::State& state) {
+  for (auto _ : state) {
+    shell::drawBoard();
+    benchmark::ClobberMemory();
   }
 }
 
@@ -97,6 +120,7 @@ void drawOnly(benchmark::State& state) {
 
 void registerBenchmarks() {
   bench::repeated(benchmark::RegisterBenchmark("reference/window_fill", bench::fillOfTheWindow));
+  bench::repeated(benchmark::RegisterBenchmark("reference/board_of_a_new_game", boardOfANewGame));
   bench::repeated(benchmark::RegisterBenchmark("draw_only", drawOnly));
   for (const int games : {FEW_GAMES, MANY_GAMES, MOST_GAMES}) {
     const std::string size = std::to_string(games);
