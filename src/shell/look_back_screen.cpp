@@ -96,16 +96,10 @@ bool lookBackScreen::step(platform::key pressed) {
       break;
     case platform::key::up:
     case platform::key::pageUp:
-      if (!games_->stepOlder()) return false;
-      ply_ = games_->shown().plies();
-      showCaption();
-      return true;
+      return showAnotherGame(games_->stepOlder());
     case platform::key::down:
     case platform::key::pageDown:
-      if (!games_->stepNewer()) return false;
-      ply_ = games_->shown().plies();
-      showCaption();
-      return true;
+      return showAnotherGame(games_->stepNewer());
     default:
       return false;
   }
@@ -137,6 +131,13 @@ const look_back::playedGame* lookBackScreen::shownGame() const {
 
 void lookBackScreen::draw() const {
   if (games_) drawPosition(games_->shown().positions[ply_]);
+}
+
+bool lookBackScreen::showAnotherGame(bool stepped) {
+  if (!stepped) return false;
+  ply_ = games_->shown().plies();
+  showCaption();
+  return true;
 }
 
 void lookBackScreen::showCaption() const {

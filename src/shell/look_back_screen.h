@@ -66,6 +66,8 @@ class lookBackScreen {
 
   // Takes the step the key asks for; true if the position shown changed.
   bool step(platform::key pressed);
+  // Shows the game stepped to, if there was one, at its last position; true if it did.
+  bool showAnotherGame(bool stepped);
   void showCaption() const;
   // Back to the title screen: the collection closed, the caption the window's own.
   void leave();
