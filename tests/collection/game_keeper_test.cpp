@@ -13,6 +13,7 @@
 #include "collection/collection_paths.h"
 #include "collection/kept_drops.h"
 #include "collection/record_text.h"
+#include "look_back/played_game.h"
 #include "tests/collection/collection_folder.h"
 #include "tests/collection/saved_games.h"
 
@@ -194,6 +195,10 @@ TEST_F(GameKeeper, AGameEndedRightAfterItWasResumedHasOneCommentThere) {
     }
     std::string text = c.ending == gameEnding::leftUnfinished ? std::string(claimed().record())
                                                               : contents(collection_);
+    // The project's own reader of PGN, the look-back's, reads it whole.
+    const look_back::playedGame read = look_back::readGame(text);
+    EXPECT_EQ(read.plies(), 2u);
+    EXPECT_EQ(read.stop, look_back::readingStop::none);
     std::replace(text.begin(), text.end(), '\n', ' ');
     std::string end = c.end;
     std::replace(end.begin(), end.end(), '\n', ' ');
