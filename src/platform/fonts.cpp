@@ -4,16 +4,19 @@
 
 #include <future>
 #include <map>
+#include <optional>
 #include <system_error>
 #include <utility>
 
+#include "platform/font_answer_cache.h"
 #include "platform/font_lookup.h"
 
 namespace platform {
 namespace {
 
-// The lookup is resolved once for a list of families, whatever sizes are opened from it; it may
-// still be going on, on a thread of its own.
+// The lookup is resolved once for a list of families, whatever sizes are opened from it: by the
+// answer kept from an earlier start, or by a lookup that may still be going on, on a thread of
+// its own.
 std::map<std::vector<std::string>, std::shared_future<fontFile>>& foundFiles() {
   static std::map<std::vector<std::string>, std::shared_future<fontFile>> files;
   return files;
@@ -26,11 +29,22 @@ std::map<fontKey, TTF_Font*>& keptFonts() {
   return fonts;
 }
 
+std::shared_future<fontFile> ready(const fontFile& file) {
+  std::promise<fontFile> answer;
+  answer.set_value(file);
+  return answer.get_future().share();
+}
+
+std::shared_future<fontFile> answerFor(const std::vector<std::string>& families,
+                                       std::launch where) {
+  if (const std::optional<fontFile> kept = keptFontFile(families)) return ready(*kept);
+  return std::async(where, lookUpAndKeep, families);
+}
+
 std::shared_future<fontFile>& lookUp(const std::vector<std::string>& families, std::launch where) {
   auto& files = foundFiles();
   auto found = files.find(families);
-  if (found == files.end())
-    found = files.emplace(families, std::async(where, findFont, families)).first;
+  if (found == files.end()) found = files.emplace(families, answerFor(families, where)).first;
   return found->second;
 }
 
