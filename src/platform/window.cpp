@@ -20,10 +20,10 @@ std::optional<canvas> openWindow(int width, int height, const std::string& capti
                                  const image& icon) {
   // SDL 1.2 only honours an icon that is set before the video mode.
   SDL_WM_SetIcon(icon.surface(), nullptr);
-  // The new surface comes cleared to black, as the title wants it: filling it again would only
-  // fault in its pages before the first frame does.
   SDL_Surface* screen = SDL_SetVideoMode(width, height, ANY_DEPTH, SDL_SWSURFACE);
   if (screen == nullptr) return std::nullopt;
+  // A new window's pixels are not guaranteed blank; the title texts are drawn over them.
+  SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
   SDL_WM_SetCaption(caption.c_str(), caption.c_str());
   windowGate() = presentGate();
   return canvas(screen);
