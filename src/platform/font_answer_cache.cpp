@@ -46,17 +46,21 @@ std::optional<fontFile> keptFontFile(const std::vector<std::string>& families) {
   return answer->file;
 }
 
-fontFile lookUpAndKeep(const std::vector<std::string>& families) {
+lookedUpFont lookUpFont(const std::vector<std::string>& families) {
   timespec started{};
   clock_gettime(CLOCK_REALTIME_COARSE, &started);
-  const fontFile found = findFont(families);
-  const fs::path file = fontAnswerFile();
-  if (file.empty()) return found;
+  lookedUpFont found{.file = findFont(families), .answer = std::nullopt};
+  if (fontAnswerFile().empty()) return found;
   const std::optional<fontAnswer> answer =
-      answerToKeep(families, found, lookupInputs(found), started);
-  const std::optional<std::string> text = answer ? answerText(*answer) : std::nullopt;
-  if (text && text->size() <= MOST_ANSWER_BYTES) replaceOwnFile(file, *text);
+      answerToKeep(families, found.file, lookupInputs(found.file), started);
+  if (answer) found.answer = answerText(*answer);
+  if (found.answer && found.answer->size() > MOST_ANSWER_BYTES) found.answer.reset();
   return found;
+}
+
+bool keepFontAnswer(const std::string& answer) {
+  const fs::path file = fontAnswerFile();
+  return !file.empty() && replaceOwnFile(file, answer);
 }
 
 }  // namespace platform

@@ -11,6 +11,13 @@
 
 namespace platform {
 
+// What a lookup found, and the text that keeps it for the next start; no text where the answer
+// cannot be kept (see answerToKeep).
+struct lookedUpFont {
+  fontFile file;
+  std::optional<std::string> answer;
+};
+
 // Where the answer is kept: $XDG_CACHE_HOME/chess/font-lookup, or ~/.cache/chess/font-lookup
 // when the variable is unset, empty or not absolute. Empty when neither it nor HOME says where.
 std::filesystem::path fontAnswerFile();
@@ -20,8 +27,12 @@ std::filesystem::path fontAnswerFile();
 // a link or junk.
 std::optional<fontFile> keptFontFile(const std::vector<std::string>& families);
 
-// findFont(families), keeping the answer for the next start where it can: a failure to keep it
-// only means the next start looks the font up again.
-fontFile lookUpAndKeep(const std::vector<std::string>& families);
+// findFont(families), with the answer to keep, made as the lookup ends so that it records what
+// the lookup read.
+lookedUpFont lookUpFont(const std::vector<std::string>& families);
+
+// Puts the answer where the next start finds it, in place of any kept before; false if it could
+// not, which only means that the next start looks the font up again.
+bool keepFontAnswer(const std::string& answer);
 
 }  // namespace platform

@@ -22,9 +22,9 @@ class font {
 
   // Takes the answer kept from an earlier start for `families` where it still holds (see
   // keptFontFile); else starts the lookup on a thread of its own, so that it goes on beside what
-  // the caller does next, and keeps its answer for the next start. open() and found() for them
-  // then wait for it, and use it. Not while another thread may fork: a child forked while the
-  // lookup holds an allocator lock may hang.
+  // the caller does next, and keeps its answer for the next start once closeFonts() is called.
+  // open() and found() for them then wait for it, and use it. Not while another thread may
+  // fork: a child forked while the lookup holds an allocator lock may hang.
   static void lookUpAhead(const std::vector<std::string>& families);
 
   // True if one of `families`, or the default face, is installed; the lookup is the one open()
@@ -39,7 +39,8 @@ class font {
   _TTF_Font* handle_;
 };
 
-// Closes every kept font; part of shutting down.
+// Closes every kept font and keeps the answer of a lookup made for the next start; part of
+// shutting down.
 void closeFonts();
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include "platform/font_answer_cache.h"
 
 #include <string>
+#include <vector>
 
 #include "shell/text_drawing.h"
 #include "tests/shell/private_fonts.h"
@@ -33,6 +34,13 @@ TEST(FontAnswerFile, TheCacheFolderVariableWhenAbsoluteElseTheOneUnderHome) {
   }
 }
 
+// A start's lookup, and the answer kept at its end, as closing the fonts keeps it.
+platform::fontFile lookUpAndKeep(const std::vector<std::string>& families) {
+  const platform::lookedUpFont found = platform::lookUpFont(families);
+  if (found.answer) platform::keepFontAnswer(*found.answer);
+  return found.file;
+}
+
 class KeptFontAnswer : public scratchFolder {
  protected:
   void SetUp() override {
@@ -51,7 +59,7 @@ TEST_F(KeptFontAnswer, ALookupsAnswerIsTakenAtTheNextStartWhileItHolds) {
   privateFonts fonts({DEJAVU_SANS, COMIC_NEUE});
   fonts.age();
   EXPECT_EQ(platform::keptFontFile(TEXT_FONTS), std::nullopt);
-  EXPECT_EQ(platform::lookUpAndKeep(TEXT_FONTS).path, fonts.installed(COMIC_NEUE));
+  EXPECT_EQ(lookUpAndKeep(TEXT_FONTS).path, fonts.installed(COMIC_NEUE));
   const std::optional<platform::fontFile> kept = platform::keptFontFile(TEXT_FONTS);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->path, fonts.installed(COMIC_NEUE));
@@ -61,12 +69,12 @@ TEST_F(KeptFontAnswer, ALookupsAnswerIsTakenAtTheNextStartWhileItHolds) {
 TEST_F(KeptFontAnswer, AFontInstalledSinceMakesTheAnswerStaleAndTheNextLookupFindsIt) {
   privateFonts fonts({DEJAVU_SANS});
   fonts.age();
-  EXPECT_EQ(platform::lookUpAndKeep(TEXT_FONTS).path, fonts.installed(DEJAVU_SANS));
+  EXPECT_EQ(lookUpAndKeep(TEXT_FONTS).path, fonts.installed(DEJAVU_SANS));
   ASSERT_TRUE(platform::keptFontFile(TEXT_FONTS));
   fonts.install(COMIC_NEUE);
   EXPECT_EQ(platform::keptFontFile(TEXT_FONTS), std::nullopt);
   fonts.age();
-  EXPECT_EQ(platform::lookUpAndKeep(TEXT_FONTS).path, fonts.installed(COMIC_NEUE));
+  EXPECT_EQ(lookUpAndKeep(TEXT_FONTS).path, fonts.installed(COMIC_NEUE));
   const std::optional<platform::fontFile> kept = platform::keptFontFile(TEXT_FONTS);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->path, fonts.installed(COMIC_NEUE));
@@ -79,7 +87,7 @@ TEST_F(KeptFontAnswer, JunkInItsPlaceIsLookedPastAndReplaced) {
   fs::create_directories(file.parent_path());
   write(file, "chess font lookup 1\nfound 0 " + fonts.installed(DEJAVU_SANS).string() + "\n");
   EXPECT_EQ(platform::keptFontFile(TEXT_FONTS), std::nullopt);
-  platform::lookUpAndKeep(TEXT_FONTS);
+  lookUpAndKeep(TEXT_FONTS);
   const std::optional<platform::fontFile> kept = platform::keptFontFile(TEXT_FONTS);
   ASSERT_TRUE(kept);
   EXPECT_EQ(kept->path, fonts.installed(COMIC_NEUE));
