@@ -1,18 +1,22 @@
 """The real game under Xvfb against SDL alone (bare_window), both measured in the same run:
 the time from the start of the process to its first frame on the screen, with where it goes step
 by step, and over twenty seconds at rest, on the title and on the board, how often each thread
-woke and the CPU time used.
+woke and the CPU time used. Every program runs with the same private home and XDG folders, and
+start-ups are timed in pairs, the game and a reference started alternately, so that neither
+runs in the wake of a program the other never follows.
 
     screen_bench.py --game build/chess --bare build/bench/bare_window \
         --steps build/bench/start_up_steps --assets-root .
 """
 
 import argparse
+import functools
 import glob
 import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
@@ -33,7 +37,7 @@ MIDDLE_BAND = (0, 290, 600, 21)
 TOP_LEFT_PIXEL = (1, 1, 1, 1)
 GAME_KEY = "g"
 
-START_UP_ROUNDS = 9
+START_UP_PAIRS = 9
 START_UP_GOAL = 1.25  # start-up at most this many times the bare window's with the game's settings
 REST_SECONDS = 20
 SETTLE_SECONDS = 1  # after the last input, before the CPU clock is read
@@ -52,12 +56,19 @@ GAME_SETTINGS = {"SDL_FRAMEBUFFER_ACCELERATION": "0", "SDL_RENDER_DRIVER": "soft
 # SDL alone, twice: as it comes, which on Linux shows the window through OpenGL; and with the
 # game's settings, so that it differs from the game only by the game's own work. The goals hold
 # against the second.
-REFERENCES = (("bare_window, SDL as it comes", {}),
-              ("bare_window, the game's settings", GAME_SETTINGS))
+AS_IT_COMES = ("bare_window, SDL as it comes", {})
+WITH_GAME_SETTINGS = ("bare_window, the game's settings", GAME_SETTINGS)
+REFERENCES = (AS_IT_COMES, WITH_GAME_SETTINGS)
 GOAL_REFERENCE = 1
+# Where the game keeps the font lookup's answer for its next start, under XDG_CACHE_HOME.
+KEPT_FONT_ANSWER = ("chess", "font-lookup")
+# The folders a desktop program reads and writes, under the run's private home.
+XDG_FOLDERS = {"XDG_DATA_HOME": ".local/share", "XDG_CONFIG_HOME": ".config",
+               "XDG_CACHE_HOME": ".cache", "XDG_STATE_HOME": ".local/state",
+               "XDG_RUNTIME_DIR": "runtime"}
 # The steps that start_up_steps and bare_window print, in the order they take them.
 STEP_NAMES = {"main": "loading the program, until main", "platform": "SDL, and SDL_ttf for the game",
-              "font_lookup_started": "font lookup started, on a thread of its own",
+              "font_lookup_started": "font lookup: the kept answer, or a thread started",
               "icon": "icon", "window": "window", "piece_images": "piece images",
               "starting_position": "starting position",
               "font_lookup": "font lookup, what is left of it by then",
@@ -87,11 +98,11 @@ class Rest:
 class Program:
     """A program started on the display, timed from just before it was started."""
 
-    def __init__(self, command, display, working_directory, settings=None, steps=False):
+    def __init__(self, command, display, working_directory, home, settings=None, steps=False):
         # A setting of the caller's own would change what "SDL as it comes" means.
         environment = {key: value for key, value in os.environ.items()
                        if key not in FOREIGN_DISPLAY_VARIABLES and key not in GAME_SETTINGS}
-        environment.update(X11_ONLY, **(settings or {}), DISPLAY=display.name)
+        environment.update(X11_ONLY, **home, **(settings or {}), DISPLAY=display.name)
         self.display = display
         self.window = None
         self.start_time = time.monotonic()
@@ -169,29 +180,59 @@ class Program:
                        capture_output=True, timeout=OBSERVE_TIMEOUT_SECONDS)
 
 
-def title_start_up(arguments, display, watch, command):
-    """Milliseconds until the title texts show, and the steps the program printed."""
-    game = Program(command, display, arguments.assets_root, steps=True)
-    try:
-        shown = game.wait_until_shown(watch, GAME_CAPTION, MIDDLE_BAND, RED)
-    finally:
-        steps = game.close()
-    return shown, steps
+class Bench:
+    """What every program of the run shares: the display, the watcher, the binaries and the
+    private home."""
+
+    def __init__(self, arguments, display, watch, home):
+        self.arguments = arguments
+        self.display = display
+        self.watch = watch
+        self.home = home
+
+    def start(self, command, settings=None, steps=False):
+        return Program(command, self.display, self.arguments.assets_root, self.home, settings,
+                       steps)
+
+    def start_up(self, command, caption, settings=None):
+        """Seconds until the window first shows its red middle band, and the steps the program
+        printed, if any."""
+        program = self.start(command, settings, steps=True)
+        try:
+            shown = program.wait_until_shown(self.watch, caption, MIDDLE_BAND, RED)
+        finally:
+            steps = program.close()
+        return shown, steps
+
+    def game(self):
+        return self.start_up([self.arguments.game], GAME_CAPTION)
+
+    def game_looking_up(self):
+        """The game's start with no font answer kept from the last, as the first start makes."""
+        kept = os.path.join(self.home["XDG_CACHE_HOME"], *KEPT_FONT_ANSWER)
+        if os.path.exists(kept):
+            os.remove(kept)
+        return self.game()
+
+    def steps(self):
+        return self.start_up([self.arguments.steps], GAME_CAPTION)
+
+    def bare(self, reference):
+        _, settings = reference
+        return self.start_up([self.arguments.bare, "once"], BARE_CAPTION, settings)
 
 
-def bare_start_up(arguments, display, watch, settings):
-    bare = Program([arguments.bare, "once"], display, arguments.assets_root, settings, steps=True)
-    try:
-        shown = bare.wait_until_shown(watch, BARE_CAPTION, MIDDLE_BAND, RED)
-    finally:
-        steps = bare.close()
-    return shown, steps
+def pairs(first, second):
+    """START_UP_PAIRS pairs of (first's, second's) (seconds, steps), the two started one after
+    the other, alternately, each once the other's window has closed."""
+    return [(first(), second()) for _ in range(START_UP_PAIRS)]
 
 
-def game_at_rest(arguments, display, watch):
+def game_at_rest(bench):
     """Shares of a core used at rest on the title screen and then on the board, with the pointer
     still over the window and no key down."""
-    game = Program([arguments.game], display, arguments.assets_root)
+    game = bench.start([bench.arguments.game])
+    watch = bench.watch
     try:
         game.wait_until_shown(watch, GAME_CAPTION, MIDDLE_BAND, RED)
         game.tool("xdotool", "mousemove", "--window", str(game.window), "300", "300")
@@ -208,10 +249,10 @@ def game_at_rest(arguments, display, watch):
         game.close()
 
 
-def bare_at_rest(arguments, display, watch, settings):
-    bare = Program([arguments.bare, "loop"], display, arguments.assets_root, settings)
+def bare_at_rest(bench, settings):
+    bare = bench.start([bench.arguments.bare, "loop"], settings)
     try:
-        bare.wait_until_shown(watch, BARE_CAPTION, MIDDLE_BAND, RED)
+        bare.wait_until_shown(bench.watch, BARE_CAPTION, MIDDLE_BAND, RED)
         return bare.at_rest()
     finally:
         bare.close()
@@ -225,19 +266,38 @@ def runs(times):
     return ", ".join(f"{t * MILLISECONDS:.0f}" for t in times)
 
 
-def report_start_up(game_times, reference_times):
-    """Medians in milliseconds, and the game's as a multiple of each reference's."""
-    game = statistics.median(game_times)
-    print(f"Start-up, from the start of the process to its first frame on the screen; medians "
-          f"of {START_UP_ROUNDS} runs (goal: at most {START_UP_GOAL:.2f} x the second reference)")
-    print(f"  {'game, title texts shown':52} {game * MILLISECONDS:7.1f} ms   "
-          f"runs {runs(game_times)}")
-    for index, ((name, _), times) in enumerate(zip(REFERENCES, reference_times)):
-        reference = statistics.median(times)
-        ratio = game / reference
-        goal = f": {verdict(ratio <= START_UP_GOAL)}" if index == GOAL_REFERENCE else ""
-        print(f"  {'reference/' + name:52} {reference * MILLISECONDS:7.1f} ms   "
-              f"runs {runs(times)}   game {ratio:.2f} x{goal}")
+def pair_ratios(game_times, reference_times):
+    """The game's time over the reference's, pair by pair."""
+    return [game / reference for game, reference in zip(game_times, reference_times)]
+
+
+def time_figures(label, times):
+    return (f"  {label:52} {min(times) * MILLISECONDS:7.1f} "
+            f"{statistics.median(times) * MILLISECONDS:7.1f}   runs {runs(times)}")
+
+
+def report_pairs(game_label, reference, timed_pairs, goal):
+    """Both programs' minimum and median, and the game's as a multiple of the reference's."""
+    game_times = [game for (game, _), _ in timed_pairs]
+    reference_times = [bare for _, (bare, _) in timed_pairs]
+    print(time_figures(game_label, game_times))
+    print(time_figures("reference/" + reference[0], reference_times))
+    ratios = pair_ratios(game_times, reference_times)
+    lowest, middle = min(ratios), statistics.median(ratios)
+    verdict_text = f": {verdict(middle <= START_UP_GOAL)}" if goal else ""
+    print(f"  {'  the game against it, pair by pair':52} {lowest:7.2f} {middle:7.2f} x"
+          f"{verdict_text}")
+
+
+def report_start_up(series):
+    """Each series of pairs, the goal's first."""
+    print(f"Start-up, from the start of the process to its first frame on the screen, in "
+          f"{START_UP_PAIRS} pairs of runs each, the game and a reference started alternately; "
+          f"min and median in ms (goal: at most {START_UP_GOAL:.2f} x the bare window with the "
+          f"game's settings, pair by pair, min and median)")
+    print(f"  {'':52} {'min':>7} {'median':>7}")
+    for game_label, reference, timed_pairs, goal in series:
+        report_pairs(game_label, reference, timed_pairs, goal)
 
 
 def median_steps(runs_of_steps, shown_times):
@@ -255,8 +315,9 @@ def report_breakdown(game_steps, game_shown, bare_steps, bare_shown):
     """The game's start-up step by step, beside the bare window's with the game's settings."""
     game = median_steps(game_steps, game_shown)
     bare = median_steps(bare_steps, bare_shown)
-    print(f"Where start-up goes: medians in ms of {START_UP_ROUNDS} runs of start_up_steps, "
-          f"which takes the game's steps, and of the bare window with the game's settings")
+    print(f"Where start-up goes: medians in ms of {START_UP_PAIRS} pairs of runs of "
+          f"start_up_steps, which takes the game's steps, and of the bare window with the game's "
+          f"settings")
     print(f"  {'step':52} {'game':>7} {'bare':>7}")
     for name, label in list(STEP_NAMES.items()) + [("screen", "until the frame is on the screen")]:
         if name in game:
@@ -294,28 +355,46 @@ def main():
     display = VirtualDisplay()
     watch = WindowWatch(display.name)
     try:
-        game_times, reference_times = [], [[] for _ in REFERENCES]
-        steps_shown, game_steps, bare_steps = [], [], []
-        # Interleaved, so that a slow spell of the machine falls on every program alike.
-        for _ in range(START_UP_ROUNDS):
-            for index, ((_, settings), times) in enumerate(zip(REFERENCES, reference_times)):
-                shown, steps = bare_start_up(arguments, display, watch, settings)
-                times.append(shown)
-                if index == GOAL_REFERENCE:
-                    bare_steps.append(steps)
-            game_times.append(title_start_up(arguments, display, watch, [arguments.game])[0])
-            shown, steps = title_start_up(arguments, display, watch, [arguments.steps])
-            steps_shown.append(shown)
-            game_steps.append(steps)
-        report_start_up(game_times, reference_times)
-        report_breakdown(game_steps, steps_shown, bare_steps, reference_times[GOAL_REFERENCE])
-        title, board = game_at_rest(arguments, display, watch)
-        reference_rests = [bare_at_rest(arguments, display, watch, settings)
-                           for _, settings in REFERENCES]
-        report_at_rest({"title": title, "board": board}, reference_rests)
+        with tempfile.TemporaryDirectory(prefix="screen_bench.") as home_folder:
+            bench = Bench(arguments, display, watch, private_home(home_folder))
+            measure(bench)
     finally:
         watch.close()
         display.stop()
+
+
+def private_home(folder):
+    """HOME and every XDG folder inside the folder, made."""
+    home = {"HOME": folder}
+    for variable, relative in XDG_FOLDERS.items():
+        home[variable] = os.path.join(folder, relative)
+        os.makedirs(home[variable], mode=0o700)
+    return home
+
+
+def measure(bench):
+    # Not timed: each program once, so that every timed start finds the files it reads in the
+    # page cache and the game its font answer kept, as on a desktop after the first start.
+    bench.game()
+    bench.steps()
+    for reference in REFERENCES:
+        bench.bare(reference)
+    bare = functools.partial(bench.bare, WITH_GAME_SETTINGS)
+    goal = pairs(bench.game, bare)
+    looking_up = pairs(bench.game_looking_up, bare)
+    as_it_comes = pairs(bench.game, functools.partial(bench.bare, AS_IT_COMES))
+    steps = pairs(bench.steps, bare)
+    report_start_up([("game, title texts shown", WITH_GAME_SETTINGS, goal, True),
+                     ("game, no font answer kept from the last start", WITH_GAME_SETTINGS,
+                      looking_up, False),
+                     ("game, title texts shown", AS_IT_COMES, as_it_comes, False)])
+    report_breakdown([game_steps for (_, game_steps), _ in steps],
+                     [shown for (shown, _), _ in steps],
+                     [bare_steps for _, (_, bare_steps) in steps],
+                     [shown for _, (shown, _) in steps])
+    title, board = game_at_rest(bench)
+    reference_rests = [bare_at_rest(bench, settings) for _, settings in REFERENCES]
+    report_at_rest({"title": title, "board": board}, reference_rests)
 
 
 if __name__ == "__main__":

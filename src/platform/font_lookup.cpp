@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace platform {
@@ -22,7 +24,11 @@ struct objectSetDeleter {
 struct fontSetDeleter {
   void operator()(FcFontSet* s) const { FcFontSetDestroy(s); }
 };
+struct stringListDeleter {
+  void operator()(FcStrList* l) const { FcStrListDone(l); }
+};
 using patternPtr = std::unique_ptr<FcPattern, patternDeleter>;
+using stringListPtr = std::unique_ptr<FcStrList, stringListDeleter>;
 
 std::string folded(const std::string& name) {
   std::string result;
@@ -79,7 +85,54 @@ fontFile bestFace(const std::string& family) {
   return found;
 }
 
+std::filesystem::path variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
+}
+
+// Where fontconfig's own user configuration goes, which it reads only once it appears. A new
+// entry in a folder changes the folder's time, so the folder stands for what it may come to hold.
+std::vector<std::filesystem::path> userConfigurationPlaces() {
+  const std::filesystem::path home = variable("HOME");
+  std::filesystem::path configHome = variable("XDG_CONFIG_HOME");
+  if (configHome.empty() && !home.empty()) configHome = home / ".config";
+  std::vector<std::filesystem::path> places;
+  if (!configHome.empty()) places.push_back(configHome / "fontconfig");
+  if (!home.empty()) {
+    places.push_back(home / ".fonts.conf");
+    places.push_back(home / ".fonts.conf.d");
+  }
+  return places;
+}
+
+void addAll(std::set<std::filesystem::path>& paths, FcStrList* list) {
+  const stringListPtr owned(list);
+  if (!owned) return;
+  for (FcChar8* path = FcStrListNext(owned.get()); path != nullptr;
+       path = FcStrListNext(owned.get())) {
+    paths.emplace(text(path));
+  }
+}
+
 }  // namespace
+
+std::vector<std::filesystem::path> lookupInputs(const fontFile& found) {
+  FcConfig* config = FcConfigGetCurrent();
+  std::set<std::filesystem::path> configuration;
+  addAll(configuration, FcConfigGetConfigFiles(config));
+  std::set<std::filesystem::path> inputs = configuration;
+  // A file added beside one that was read, such as a local configuration, changes its folder.
+  for (const std::filesystem::path& file : configuration) inputs.insert(file.parent_path());
+  addAll(inputs, FcConfigGetFontDirs(config));
+  addAll(inputs, FcConfigGetCacheDirs(config));
+  for (const std::filesystem::path& place : userConfigurationPlaces()) inputs.insert(place);
+  if (!found.path.empty()) inputs.insert(found.path);
+  return {inputs.begin(), inputs.end()};
+}
+
+int fontconfigVersion() {
+  return FcGetVersion();
+}
 
 bool sameFamily(const std::string& installed, const std::string& wanted) {
   return folded(installed) == folded(wanted);

@@ -18,5 +18,11 @@ bool sameFamily(const std::string& installed, const std::string& wanted);
 // installed where an installed font's family is the same (see sameFamily); the default
 // sans-serif face where none of them is.
 fontFile findFont(const std::vector<std::string>& families);
+// What fontconfig's configuration, as findFont used it on this thread, rests on: each file and
+// folder it was read from, the user's places it reads when they appear, the font folders, the
+// cache folders, and the file found.
+std::vector<std::filesystem::path> lookupInputs(const fontFile& found);
+// The version of the fontconfig library loaded.
+int fontconfigVersion();
 
 }  // namespace platform

@@ -35,9 +35,9 @@ void openWindowWithIcon(const std::filesystem::path& assetsRoot) {
 void startUp(const std::filesystem::path& assetsRoot) {
   pieces::abstractPiece::resetSharedState();
   initialisePlatform();
-  // Fontconfig's start, reading its configuration, takes some milliseconds: it goes on beside the
-  // window and the images. Not before SDL has started: its start may fork to look for a session
-  // bus.
+  // The answer kept from the last start spares the lookup; where there is none, fontconfig's
+  // start, reading its configuration, takes some milliseconds, and goes on beside the window and
+  // the images. Not before SDL has started: its start may fork to look for a session bus.
   platform::font::lookUpAhead(TEXT_FONTS);
   openWindowWithIcon(assetsRoot);
   run = true;
