@@ -1,7 +1,9 @@
 #include "collection/collection_paths.h"
 
-#include <cstdlib>
 #include <string>
+
+#include "streams/own_files.h"
+#include "streams/user_folders.h"
 
 namespace collection {
 namespace {
@@ -12,11 +14,6 @@ constexpr std::string_view IN_PROGRESS_MARK = ".in-progress-";
 constexpr std::string_view LOCK_SUFFIX = ".lock";
 // A game's name, and the unpredictable part of a temporary file's: lower-case hexadecimal.
 constexpr std::string_view NAME_CHARACTERS = "0123456789abcdef";
-
-std::filesystem::path variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
-}
 
 bool isName(std::string_view text) {
   return !text.empty() && text.find_first_not_of(NAME_CHARACTERS) == std::string_view::npos;
@@ -32,13 +29,8 @@ bool cut(std::string_view& text, std::string_view suffix) {
 }  // namespace
 
 std::filesystem::path defaultCollection() {
-  std::filesystem::path dataHome = variable("XDG_DATA_HOME");
-  // A relative value is to be ignored: it would depend on the folder the game started in.
-  if (!dataHome.is_absolute()) {
-    const std::filesystem::path home = variable("HOME");
-    if (home.empty()) return {};
-    dataHome = home / ".local" / "share";
-  }
+  const std::filesystem::path dataHome = streams::userFolder("XDG_DATA_HOME", ".local/share");
+  if (dataHome.empty()) return {};
   return dataHome / FOLDER / COLLECTION_NAME;
 }
 
@@ -62,7 +54,7 @@ std::optional<inProgressPart> inProgressPartOf(const std::filesystem::path& coll
   inProgressPart part{{}, inProgressPart::kind::save};
   if (cut(name, LOCK_SUFFIX)) {
     part.what = inProgressPart::kind::lock;
-  } else if (cut(name, TEMPORARY_SUFFIX)) {
+  } else if (cut(name, streams::TEMPORARY_SUFFIX)) {
     part.what = inProgressPart::kind::temporary;
     // Earlier versions wrote one temporary file a game, without the unpredictable part.
     const std::size_t dot = name.rfind('.');

@@ -1,6 +1,8 @@
 // Where the games go: the collection, and the files beside it that hold a game in progress.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,9 +20,9 @@ std::filesystem::path inProgressFile(const std::filesystem::path& collection,
                                      std::string_view gameName);
 // The lock its game holds for as long as it is played; a lock nobody holds marks a game left over.
 std::filesystem::path ownerLock(const std::filesystem::path& inProgress);
-// The suffix of the files a save is written to before it is renamed over the last one; their
-// names hold a part nobody can predict between the game's file and the suffix.
-inline constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+// What the collection and the files beside it may be read and written by: the player alone
+// writes.
+inline constexpr mode_t FILE_MODE = 0644;
 
 // What a file beside the collection is of a game in progress.
 struct inProgressPart {

@@ -6,10 +6,10 @@
 
 #include <cerrno>
 
+#include "collection/collection_paths.h"
+
 namespace collection {
 namespace {
-
-constexpr const char* STAND_IN_SUFFIX = ".tmp";
 
 // 0, EWOULDBLOCK when another program holds the lock, or the errno.
 int lockNow(int file) {
@@ -22,37 +22,40 @@ int lockNow(int file) {
 }  // namespace
 
 gameLock gameLock::created(const std::filesystem::path& file) {
-  descriptor made;
+  streams::descriptor made;
   std::filesystem::path standIn;
-  if (fileProblem problem = createUnpredictable(file.string(), STAND_IN_SUFFIX, made, standIn);
+  if (fileProblem problem = streams::createUnpredictable(
+          file.string(), std::string(streams::TEMPORARY_SUFFIX), FILE_MODE, made, standIn);
       !problem.empty()) {
-    return {file, descriptor(), problem};
+    return {file, streams::descriptor(), problem};
   }
   // Locked under a name nobody knows, then given its own: link() never replaces a name.
   int error = lockNow(made.get());
   if (error == 0 && ::link(standIn.c_str(), file.c_str()) != 0) error = errno;
   ::unlink(standIn.c_str());
-  if (error != 0) return {file, descriptor(), problemWith("lock", file, error)};
+  if (error != 0) return {file, streams::descriptor(), streams::problemWith("lock", file, error)};
   return {file, std::move(made), {}};
 }
 
 gameLock gameLock::taken(const std::filesystem::path& file) {
-  descriptor opened(::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  streams::descriptor opened(::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (!opened.open()) {
-    return {file, descriptor(), errno == ENOENT ? "" : openingProblem(file, errno)};
+    return {file, streams::descriptor(),
+            errno == ENOENT ? "" : streams::openingProblem(file, errno)};
   }
   struct stat status {};
   if (::fstat(opened.get(), &status) != 0) {
-    return {file, descriptor(), problemWith("lock", file, errno)};
+    return {file, streams::descriptor(), streams::problemWith("lock", file, errno)};
   }
-  if (fileProblem problem = notOwnRegular(file, status); !problem.empty()) {
-    return {file, descriptor(), problem};
+  if (fileProblem problem = streams::notOwnRegular(file, status); !problem.empty()) {
+    return {file, streams::descriptor(), problem};
   }
   if (const int error = lockNow(opened.get()); error != 0) {
-    return {file, descriptor(), error == EWOULDBLOCK ? "" : problemWith("lock", file, error)};
+    return {file, streams::descriptor(),
+            error == EWOULDBLOCK ? "" : streams::problemWith("lock", file, error)};
   }
   // Its program may have removed it meanwhile, the game ended; the next one has another.
-  if (!stillNamed(opened.get(), file)) return {file, descriptor(), {}};
+  if (!streams::stillNamed(opened.get(), file)) return {file, streams::descriptor(), {}};
   return {file, std::move(opened), {}};
 }
 

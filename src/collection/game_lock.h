@@ -5,9 +5,12 @@
 
 #include <filesystem>
 
-#include "collection/own_files.h"
+#include "streams/own_files.h"
 
 namespace collection {
+
+// One line naming the file and what went wrong with it; empty when all went well.
+using streams::fileProblem;
 
 class gameLock {
  public:
@@ -26,11 +29,11 @@ class gameLock {
   const std::filesystem::path& file() const { return path_; }
 
  private:
-  gameLock(std::filesystem::path path, descriptor file, fileProblem problem)
+  gameLock(std::filesystem::path path, streams::descriptor file, fileProblem problem)
       : path_(std::move(path)), file_(std::move(file)), problem_(std::move(problem)) {}
 
   std::filesystem::path path_;
-  descriptor file_;
+  streams::descriptor file_;
   fileProblem problem_;
 };
 

@@ -95,7 +95,7 @@ struct leftOverReading {
   // False when a file the player's game should be is not the player's regular file.
   bool read(const std::filesystem::path& file, readSave& save) {
     struct stat status {};
-    if (fileProblem problem = readOwnFile(file, LONGEST_SAVE, save.text, status);
+    if (fileProblem problem = streams::readOwnFile(file, LONGEST_SAVE, save.text, status);
         !problem.empty()) {
       problems.push_back(LEFT_ALONE + problem);
       return false;

@@ -14,9 +14,12 @@
 
 #include "collection/game_lock.h"
 #include "collection/kept_drops.h"
-#include "collection/own_files.h"
+#include "streams/own_files.h"
 
 namespace collection {
+
+// One line naming the file and what went wrong with it; empty when all went well.
+using streams::fileProblem;
 
 // A game left over, claimed: its lock is held for as long as the object lives.
 class leftOver {

@@ -118,7 +118,7 @@ fileProblem appendProblem(const std::filesystem::path& collection, int error) {
   if (error == NOT_REGULAR) {
     return "cannot append to " + collection.string() + ": not a regular file";
   }
-  return problemWith("append to", collection, error);
+  return streams::problemWith("append to", collection, error);
 }
 
 }  // namespace
@@ -127,32 +127,16 @@ fileProblem makeFolderFor(const std::filesystem::path& file) {
   std::error_code error;
   std::filesystem::create_directories(file.parent_path(), error);
   if (!error) return {};
-  return problemWith("create the folder of", file, error.value());
+  return streams::problemWith("create the folder of", file, error.value());
 }
 
 fileProblem replaceWhole(const std::filesystem::path& file, std::string_view text) {
-  descriptor written;
-  std::filesystem::path temporary;
-  if (fileProblem problem =
-          createUnpredictable(file.string(), std::string(TEMPORARY_SUFFIX), written, temporary);
-      !problem.empty()) {
-    return problem;
-  }
-  int error = streams::writeAll(written.get(), text);
-  if (error == 0 && ::fsync(written.get()) != 0) error = errno;
-  if (const int closed = written.close(); error == 0) error = closed;
-  if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return problemWith("write", file, error);
-  }
-  if (const int synced = syncFolderOf(file); synced != 0) return problemWith("write", file, synced);
-  return {};
+  return streams::replaceWhole(file, text, FILE_MODE, true);
 }
 
 std::optional<collectionMark> markCollection(const std::filesystem::path& collection,
                                              const std::string& gameId) {
-  const descriptor file(::open(collection.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const streams::descriptor file(::open(collection.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   collectionMark mark{0, collectionScan(gameId)};
   // No collection yet: the game can only be in what is appended from now on.
   if (!file.open()) return errno == ENOENT ? std::optional(mark) : std::nullopt;
@@ -166,15 +150,15 @@ fileProblem appendWhole(const std::filesystem::path& collection, std::string_vie
                         const std::optional<collectionMark>& since) {
   // Read as well as written, to see what the file holds and how it ends; never waiting to open a
   // FIFO, which it then refuses.
-  descriptor file(
+  streams::descriptor file(
       ::open(collection.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, FILE_MODE));
-  if (!file.open()) return problemWith("append to", collection, errno);
+  if (!file.open()) return streams::problemWith("append to", collection, errno);
   off_t before = 0;
   if (const int error = regularLength(file.get(), before); error != 0) {
     return appendProblem(collection, error);
   }
   if (const int error = lockWithin(file.get(), lockLimit); error != 0) {
-    if (error != EWOULDBLOCK) return problemWith("lock", collection, error);
+    if (error != EWOULDBLOCK) return streams::problemWith("lock", collection, error);
     return "cannot lock " + collection.string() + ": another program held it for " +
            std::to_string(lockLimit.count()) + " ms";
   }
@@ -182,7 +166,7 @@ fileProblem appendWhole(const std::filesystem::path& collection, std::string_vie
   // Closing the descriptor releases the lock.
   if (const int closed = file.close(); error == 0) error = closed;
   // A file this append made is on disk only once its folder is.
-  if (error == 0 && before == 0) error = syncFolderOf(collection);
+  if (error == 0 && before == 0) error = streams::syncFolderOf(collection);
   if (error != 0) return appendProblem(collection, error);
   return {};
 }
@@ -191,13 +175,13 @@ fileProblem removeFiles(const std::vector<std::filesystem::path>& files) {
   fileProblem first;
   for (const std::filesystem::path& file : files) {
     if (::unlink(file.c_str()) != 0 && errno != ENOENT && first.empty()) {
-      first = problemWith("remove", file, errno);
+      first = streams::problemWith("remove", file, errno);
     }
   }
   if (files.empty()) return first;
   // Else a power cut could bring a file back, and its game with it.
-  if (const int synced = syncFolderOf(files.front()); synced != 0 && first.empty()) {
-    first = problemWith("remove", files.front(), synced);
+  if (const int synced = streams::syncFolderOf(files.front()); synced != 0 && first.empty()) {
+    first = streams::problemWith("remove", files.front(), synced);
   }
   return first;
 }

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "collection/collection_scan.h"
-#include "collection/own_files.h"
+#include "streams/own_files.h"
 
 namespace collection {
+
+// One line naming the file and what went wrong with it; empty when all went well.
+using streams::fileProblem;
 
 // Creates the folder the file goes in, and the folders above it, as needed.
 fileProblem makeFolderFor(const std::filesystem::path& file);

@@ -1,20 +1,15 @@
 #include "collection/record_text.h"
 
-#include <sys/random.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
-#include <random>
-#include <vector>
+
+#include "streams/own_files.h"
 
 namespace collection {
 namespace {
 
 constexpr std::size_t ID_BYTES = 16;
-constexpr const char* HEX_DIGITS = "0123456789abcdef";
-constexpr unsigned NIBBLE_BITS = 4;
-constexpr unsigned NIBBLE_MASK = 0xf;
 constexpr std::string_view RESULT_TAG = "Result";
 // A record ends with a blank line after its result.
 constexpr const char* RECORD_END = "\n\n";
@@ -35,27 +30,8 @@ std::string tagValue(std::string_view record, std::string_view name) {
 
 }  // namespace
 
-std::string randomHexadecimal(std::size_t bytes) {
-  std::vector<std::uint8_t> bits(bytes);
-  ssize_t got = -1;
-  do {
-    got = ::getrandom(bits.data(), bits.size(), 0);
-  } while (got < 0 && errno == EINTR);
-  // A kernel without getrandom: the library's source, which reads the system's random device.
-  if (got != static_cast<ssize_t>(bits.size())) {
-    std::random_device device;
-    for (std::uint8_t& byte : bits) byte = static_cast<std::uint8_t>(device());
-  }
-  std::string text;
-  for (const std::uint8_t byte : bits) {
-    text += HEX_DIGITS[byte >> NIBBLE_BITS];
-    text += HEX_DIGITS[byte & NIBBLE_MASK];
-  }
-  return text;
-}
-
 std::string newGameId() {
-  return randomHexadecimal(ID_BYTES);
+  return streams::randomHexadecimal(ID_BYTES);
 }
 
 std::string gameIdOf(std::string_view record) {

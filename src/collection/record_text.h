@@ -19,8 +19,6 @@ inline constexpr std::string_view PLY_COUNT_TAG = "PlyCount";
 // The number the text is, in decimal and nothing else; nothing for any other text.
 std::optional<std::size_t> countIn(std::string_view text);
 
-// So many random bytes in hexadecimal: a name nobody can guess or has used.
-std::string randomHexadecimal(std::size_t bytes);
 // A name no other game has: 128 random bits in hexadecimal.
 std::string newGameId();
 

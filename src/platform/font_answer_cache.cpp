@@ -2,10 +2,9 @@
 
 #include <time.h>
 
-#include <cstdlib>
-
 #include "platform/font_answer.h"
 #include "platform/own_file.h"
+#include "streams/user_folders.h"
 
 namespace platform {
 namespace {
@@ -18,21 +17,11 @@ constexpr const char* FILE_NAME = "font-lookup";
 // being read whole.
 constexpr std::size_t MOST_ANSWER_BYTES = 256 * 1024;
 
-fs::path variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? fs::path() : fs::path(value);
-}
-
 }  // namespace
 
 fs::path fontAnswerFile() {
-  fs::path cacheHome = variable("XDG_CACHE_HOME");
-  // A relative value is to be ignored: it would depend on the folder the game started in.
-  if (!cacheHome.is_absolute()) {
-    const fs::path home = variable("HOME");
-    if (home.empty()) return {};
-    cacheHome = home / ".cache";
-  }
+  const fs::path cacheHome = streams::userFolder("XDG_CACHE_HOME", ".cache");
+  if (cacheHome.empty()) return {};
   return cacheHome / FOLDER / FILE_NAME;
 }
 

@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <set>
 #include <vector>
+
+#include "streams/user_folders.h"
 
 namespace platform {
 namespace {
@@ -85,16 +86,11 @@ fontFile bestFace(const std::string& family) {
   return found;
 }
 
-std::filesystem::path variable(const char* name) {
-  const char* value = std::getenv(name);
-  return value == nullptr ? std::filesystem::path() : std::filesystem::path(value);
-}
-
 // Where fontconfig's own user configuration goes, which it reads only once it appears. A new
 // entry in a folder changes the folder's time, so the folder stands for what it may come to hold.
 std::vector<std::filesystem::path> userConfigurationPlaces() {
-  const std::filesystem::path home = variable("HOME");
-  std::filesystem::path configHome = variable("XDG_CONFIG_HOME");
+  const std::filesystem::path home = streams::environmentPath("HOME");
+  std::filesystem::path configHome = streams::environmentPath("XDG_CONFIG_HOME");
   if (configHome.empty() && !home.empty()) configHome = home / ".config";
   std::vector<std::filesystem::path> places;
   if (!configHome.empty()) places.push_back(configHome / "fontconfig");

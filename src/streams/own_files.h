@@ -1,6 +1,7 @@
-// Files beside the player's games, where another program or user may have put anything: each is
-// opened without following a link and checked to be the player's own regular file before a byte
-// of it is read, a new one is created exclusively so that nothing planted in its place is written
+// Files of the user's own among other programs' files (the kept games' folder, a cache), where
+// another program or user may have put anything: each is opened without following a link and
+// checked to be the user's own regular file before a byte of it is read, a new one is created
+// exclusively under a name nobody can predict so that nothing planted in its place is written
 // through, and no read of one is unbounded.
 #pragma once
 
@@ -8,14 +9,19 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
-namespace collection {
+namespace streams {
 
 // One line naming the file and what went wrong with it; empty when all went well.
 using fileProblem = std::string;
 
-// What the player's files beside the games may be read and written by: the player alone writes.
-inline constexpr mode_t FILE_MODE = 0644;
+// What the name of a file written before it is renamed over another ends with: the other's name,
+// a part nobody can predict, then this.
+inline constexpr std::string_view TEMPORARY_SUFFIX = ".tmp";
+
+// So many random bytes in hexadecimal: a name nobody can guess or has used.
+std::string randomHexadecimal(std::size_t bytes);
 
 // The line for an action on the file that failed with the errno.
 fileProblem problemWith(const char* action, const std::filesystem::path& file, int error);
@@ -53,9 +59,16 @@ fileProblem readOwnFile(const std::filesystem::path& file, std::size_t limit, st
                         struct stat& status);
 
 // Creates a file that did not exist under a name made from `stem` and a part nobody can predict,
-// for writing, never through a link; `made` is its name.
-fileProblem createUnpredictable(const std::string& stem, const std::string& suffix,
+// for writing, never through a link, with the permissions `mode`; `made` is its name.
+fileProblem createUnpredictable(const std::string& stem, const std::string& suffix, mode_t mode,
                                 descriptor& created, std::filesystem::path& made);
+
+// Writes the text to a temporary file of its own beside the file, created where nothing stood,
+// and renames it over the file, so that a reader finds the old text or the new one whole; with
+// `durable`, the text and then the rename are flushed to disk, so that a power cut leaves one of
+// them too. A kill before the rename leaves that temporary file, ending in ".tmp".
+fileProblem replaceWhole(const std::filesystem::path& file, std::string_view text, mode_t mode,
+                         bool durable);
 
 // Whether the descriptor still is the file the name leads to: nothing was put in its place.
 bool stillNamed(int opened, const std::filesystem::path& file);
@@ -63,4 +76,4 @@ bool stillNamed(int opened, const std::filesystem::path& file);
 // A rename or a removal is on disk only once the folder that holds the name is; 0 or the errno.
 int syncFolderOf(const std::filesystem::path& file);
 
-}  // namespace collection
+}  // namespace streams

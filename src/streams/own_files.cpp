@@ -1,21 +1,47 @@
-#include "collection/own_files.h"
+#include "streams/own_files.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <random>
 #include <system_error>
+#include <vector>
 
-#include "collection/record_text.h"
+#include "streams/descriptor_writing.h"
 
-namespace collection {
+namespace streams {
 namespace {
 
 constexpr std::size_t UNIQUE_BYTES = 8;
+constexpr const char* HEX_DIGITS = "0123456789abcdef";
+constexpr unsigned NIBBLE_BITS = 4;
+constexpr unsigned NIBBLE_MASK = 0xf;
 // A name taken already, by chance or by someone who saw it, is tried again this often.
 constexpr int CREATE_ATTEMPTS = 16;
 
 }  // namespace
+
+std::string randomHexadecimal(std::size_t bytes) {
+  std::vector<std::uint8_t> bits(bytes);
+  ssize_t got = -1;
+  do {
+    got = ::getrandom(bits.data(), bits.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  // A kernel without getrandom: the library's source, which reads the system's random device.
+  if (got != static_cast<ssize_t>(bits.size())) {
+    std::random_device device;
+    for (std::uint8_t& byte : bits) byte = static_cast<std::uint8_t>(device());
+  }
+  std::string text;
+  for (const std::uint8_t byte : bits) {
+    text += HEX_DIGITS[byte >> NIBBLE_BITS];
+    text += HEX_DIGITS[byte & NIBBLE_MASK];
+  }
+  return text;
+}
 
 fileProblem openingProblem(const std::filesystem::path& file, int error) {
   if (error == ELOOP) return "a link, not a regular file: " + file.string();
@@ -86,13 +112,13 @@ fileProblem readOwnFile(const std::filesystem::path& file, std::size_t limit, st
   return {};
 }
 
-fileProblem createUnpredictable(const std::string& stem, const std::string& suffix,
+fileProblem createUnpredictable(const std::string& stem, const std::string& suffix, mode_t mode,
                                 descriptor& created, std::filesystem::path& made) {
   int error = EEXIST;
   for (int attempt = 0; attempt < CREATE_ATTEMPTS && error == EEXIST; ++attempt) {
     made = stem + "." + randomHexadecimal(UNIQUE_BYTES) + suffix;
     created = descriptor(
-        ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, FILE_MODE));
+        ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
     if (created.open()) return {};
     error = errno;
   }
@@ -113,4 +139,26 @@ int syncFolderOf(const std::filesystem::path& file) {
   return ::fsync(opened.get()) == 0 ? 0 : errno;
 }
 
-}  // namespace collection
+fileProblem replaceWhole(const std::filesystem::path& file, std::string_view text, mode_t mode,
+                         bool durable) {
+  descriptor written;
+  std::filesystem::path temporary;
+  if (fileProblem problem = createUnpredictable(file.string(), std::string(TEMPORARY_SUFFIX), mode,
+                                                written, temporary);
+      !problem.empty()) {
+    return problem;
+  }
+  int error = writeAll(written.get(), text);
+  if (error == 0 && durable && ::fsync(written.get()) != 0) error = errno;
+  if (const int closed = written.close(); error == 0) error = closed;
+  if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return problemWith("write", file, error);
+  }
+  if (!durable) return {};
+  if (const int synced = syncFolderOf(file); synced != 0) return problemWith("write", file, synced);
+  return {};
+}
+
+}  // namespace streams
