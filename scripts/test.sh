@@ -7,7 +7,7 @@
 # stopped at their time-out or skipped, whether the user's home was out of the tests' reach, and
 # the slowest tests.
 #
-# The stages run side by side in three lanes, each stage's output kept in build-logs/ and shown
+# The stages run side by side in four lanes, each stage's output kept in build-logs/ and shown
 # once it is done: the end-to-end tests spend most of their time waiting on a window, and the
 # package much of its own on downloads, while the compilers take what the cores have left.
 set -u
@@ -21,8 +21,10 @@ jobs=$(nproc)
 TESTS_PER_CORE=4
 test_jobs=$((TESTS_PER_CORE * jobs))
 # The compilers yield to the tests, which answer within set times, and take the time the tests
-# leave idle.
+# leave idle; the sanitizer build's compilers come first among them, since its tests take
+# longest to run.
 COMPILER_NICENESS=10
+FIRST_COMPILER_NICENESS=5
 logs=$root/build-logs
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -116,17 +118,18 @@ else
   if [ "${CI:-}" = true ]; then home_outcome="FAILED"; fi
 fi
 
-# Builds the target $2 (all for everything) into $1 with the remaining cmake options, then runs
-# all its tests, CTest's own timings kept for the summary. Tests are named on the command line,
-# since scripts/play.sh builds into build/ without them. A few files go to each compiler run,
-# which halves the work; the package builds them one by one, so a file that misses an include
-# still fails there.
+# Builds the target $2 (all for everything) into $1, its compilers at the niceness $3, with the
+# remaining cmake options, then runs all its tests, CTest's own timings kept for the summary.
+# Tests are named on the command line, since scripts/play.sh builds into build/ without them. A
+# few files go to each compiler run, which halves the work; the package builds them one by one,
+# so a file that misses an include still fails there.
 build_and_test() {
   directory=$1
   target=$2
-  shift 2
+  niceness=$3
+  shift 3
   cmake -S . -B "$directory" -DCMAKE_UNITY_BUILD=ON -DCHESS_TESTS=ON "$@" &&
-    nice -n "$COMPILER_NICENESS" cmake --build "$directory" --parallel "$jobs" --target "$target" &&
+    nice -n "$niceness" cmake --build "$directory" --parallel "$jobs" --target "$target" &&
     protected ctest --test-dir "$directory" --no-tests=error --output-on-failure \
       --parallel "$test_jobs" --output-junit "$logs/$directory.junit.xml"
 }
@@ -152,16 +155,17 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 plain_lane() {
   # No debugging information: nothing here reads it, and it took a sixth of the build.
-  stage build build_and_test build all -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-    -DCHESS_BENCHMARKS=ON
+  stage build build_and_test build all "$COMPILER_NICENESS" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCHESS_BENCHMARKS=ON
   # The parts with threads of their own, the trace writer and the record keeper, and their tests,
   # under ThreadSanitizer.
-  stage build-tsan build_and_test build-tsan all -DCHESS_THREAD_SANITIZE=ON
+  stage build-tsan build_and_test build-tsan all "$COMPILER_NICENESS" -DCHESS_THREAD_SANITIZE=ON
 }
 
 sanitizer_lane() {
   # Benchmarks gain nothing from sanitizers, so that build leaves them out.
-  stage build-asan build_and_test build-asan all -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
+  stage build-asan build_and_test build-asan all "$FIRST_COMPILER_NICENESS" -DCHESS_SANITIZE=ON \
+    -DCHESS_BENCHMARKS=OFF
 }
 
 # The Debian package: built, checked, installed, played and purged in throw-away roots. It runs
@@ -172,20 +176,22 @@ package_lane() {
 }
 
 # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
-# time. Run by whichever lane is done first: which one that is depends on the machine.
-fuzz_if_first() {
-  mkdir "$logs/fuzz-claimed" 2>/dev/null || return 0
-  stage build-fuzz build_and_test build-fuzz script_fuzzer -DCMAKE_CXX_COMPILER=clang++ \
-    -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+# time, on one core, early, where another lane's work keeps the other cores busy.
+fuzz_lane() {
+  stage build-fuzz build_and_test build-fuzz script_fuzzer "$COMPILER_NICENESS" \
+    -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF \
+    -DCHESS_BENCHMARKS=OFF
 }
 
-{ plain_lane; fuzz_if_first; } &
+plain_lane &
 plain=$!
-{ sanitizer_lane; fuzz_if_first; } &
+sanitizer_lane &
 sanitizer=$!
-{ package_lane; fuzz_if_first; } &
+package_lane &
 package=$!
-wait "$plain" "$sanitizer" "$package"
+fuzz_lane &
+fuzz=$!
+wait "$plain" "$sanitizer" "$package" "$fuzz"
 
 note_result home 0 "$home_outcome" "$home_note"
 
