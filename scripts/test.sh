@@ -2,33 +2,44 @@
 # Installs what is missing, checks that every kept mutant still applies to the tree, then builds
 # and runs every test in a plain build (build/) and in a sanitizer build (build-asan/), the trace
 # writer's tests in a thread sanitizer build (build-tsan/) and the fuzz target in a fuzz build
-# (build-fuzz/), and builds the Debian package and tests it in a throw-away root; exits non-zero
-# if any build or test fails. Ends with each stage's time, naming the tests each one skipped or
-# stopped at their time-out, whether the user's home was left as it was, and the slowest tests.
+# (build-fuzz/), and builds the Debian package and tests it in throw-away roots; exits non-zero
+# if any build or test fails. Ends with each stage's time, naming the tests each one failed,
+# stopped at their time-out or skipped, whether the user's home was out of the tests' reach, and
+# the slowest tests.
 #
-# The stages run side by side in three lanes, each stage's output kept in build-logs/ and shown
+# The stages run side by side in four lanes, each stage's output kept in build-logs/ and shown
 # once it is done: the end-to-end tests spend most of their time waiting on a window, and the
-# package mostly on downloads, while another lane compiles.
+# package much of its own on downloads, while the compilers take what the cores have left.
 set -u
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root" || exit 1
 
 jobs=$(nproc)
+# Most tests wait on a window or a pipe most of the time, so several run on each core; a module
+# whose tests run side by side counts as several (tests/e2e/CMakeLists.txt).
+TESTS_PER_CORE=4
+test_jobs=$((TESTS_PER_CORE * jobs))
+# The compilers yield to the tests, which answer within set times, and take the time the tests
+# leave idle; the sanitizer build's compilers come first among them, since its tests take
+# longest to run.
+COMPILER_NICENESS=10
+FIRST_COMPILER_NICENESS=5
 logs=$root/build-logs
 rm -rf "$logs"
 mkdir -p "$logs"
 # How many of the slowest tests the summary lists.
 SLOWEST_SHOWN=5
 
-# Keeps the summary's line of stage $1: its time in seconds $2 and its outcome $3 (passed or
-# FAILED), then what else $4 tells of it, if anything.
+# Keeps the summary's line of stage $1: its time in seconds $2 and its outcome $3 (passed,
+# FAILED or skipped), then what else $4 tells of it, if anything.
 note_result() {
-  printf '%-12s %5d s  %s%s\n' "$1" "$2" "$3" "${4:+; $4}" >"$logs/$1.result"
+  printf '%-13s %5d s  %s%s\n' "$1" "$2" "$3" "${4:+; $4}" >"$logs/$1.result"
 }
 
 # Runs the command as the stage named $1: its output into the stage's log, which is shown when
-# the stage ends, and its time and outcome into the stage's result file.
+# the stage ends, and its time and outcome into the stage's result file, with the tests that
+# did not pass.
 stage() {
   name=$1
   shift
@@ -41,41 +52,87 @@ stage() {
   cat "$logs/$name.log"
   echo "== $name: $outcome ($seconds s)"
   rmdir "$logs/showing"
-  note_result "$name" "$seconds" "$outcome" "$(python3 scripts/unfinished_tests.py "$logs/$name.log")"
+  note_result "$name" "$seconds" "$outcome" \
+    "$(python3 scripts/unfinished_tests.py "$logs/$name.log" "$outcome")"
   [ "$outcome" = passed ]
 }
 
-# Builds the target $2 (all for everything) into $1 with the remaining cmake options, then runs
-# all its tests, CTest's own timings kept for the summary. Tests are named on the command line,
-# since scripts/play.sh builds into build/ without them. A few files go to each compiler run,
-# which halves the work; the package builds them one by one, so a file that misses an include
-# still fails there.
+# The tests cannot write the user's home: they run in a mount namespace of their own where it is
+# read-only, and so are the XDG folders the user keeps outside it, so that a test that tries
+# fails by name. The tree and TMPDIR stay writable, wherever they are. Not as root, the namespace
+# lies in a user namespace, inside which a second one gives the user back their own user ID.
+protected_folders() {
+  for folder in "$HOME" "${XDG_DATA_HOME:-}" "${XDG_CONFIG_HOME:-}" "${XDG_CACHE_HOME:-}" \
+    "${XDG_STATE_HOME:-}"; do
+    case $folder in
+      /*) ;;
+      *) continue ;;
+    esac
+    # A home that holds the tree, or is the tree, is the tests' to write.
+    case $root/ in "$folder"/*) continue ;; esac
+    [ -d "$folder" ] && echo "$folder"
+  done | LC_ALL=C sort -u
+}
+writable_folders() {
+  for folder in "$root" "${TMPDIR:-}"; do
+    [ -n "$folder" ] && [ -d "$folder" ] && echo "$folder"
+  done
+}
+# The mounts, made inside the namespace: the writable folders bound onto themselves first, so
+# that they stay writable below the protected ones, each bound with what lies below it and
+# then made read-only on top.
+PROTECTING_MOUNTS='
+  writable=$1 protected=$2
+  shift 2
+  printf "%s\n" "$writable" | while IFS= read -r folder; do
+    [ -z "$folder" ] || mount --bind "$folder" "$folder" || exit 1
+  done || exit 1
+  printf "%s\n" "$protected" | while IFS= read -r folder; do
+    [ -z "$folder" ] || { mount --rbind "$folder" "$folder" &&
+      mount -o remount,bind,ro "$folder" "$folder"; } || exit 1
+  done || exit 1
+  exec "$@"'
+if [ "$(id -u)" -eq 0 ]; then
+  namespace="unshare --mount --propagation private"
+  as_the_user=""
+else
+  namespace="unshare --user --map-root-user --mount --propagation private"
+  as_the_user="unshare --user --map-user=$(id -u) --map-group=$(id -g)"
+fi
+# Runs the command with the protected folders read-only.
+protected() {
+  # shellcheck disable=SC2086
+  $namespace sh -c "$PROTECTING_MOUNTS" protect "$(writable_folders)" "$(protected_folders)" \
+    $as_the_user "$@"
+}
+# shellcheck disable=SC2046
+if protected_test=$(protected sh -c 'for folder; do [ ! -w "$folder" ] || exit 1; done' \
+  check $(protected_folders) 2>&1); then
+  home_outcome="passed"
+  home_note="read-only to the tests: $(protected_folders | tr '\n' ' ' | sed 's/ $//')"
+else
+  # The tests still run, unguarded, as they would by hand.
+  protected() { "$@"; }
+  home_outcome="skipped"
+  home_note="no namespace to make it read-only to the tests here: $(echo "$protected_test" | head -n 1)"
+  if [ "${CI:-}" = true ]; then home_outcome="FAILED"; fi
+fi
+
+# Builds the target $2 (all for everything) into $1, its compilers at the niceness $3, with the
+# remaining cmake options, then runs all its tests, CTest's own timings kept for the summary.
+# Tests are named on the command line, since scripts/play.sh builds into build/ without them. A
+# few files go to each compiler run, which halves the work; the package builds them one by one,
+# so a file that misses an include still fails there.
 build_and_test() {
   directory=$1
   target=$2
-  shift 2
+  niceness=$3
+  shift 3
   cmake -S . -B "$directory" -DCMAKE_UNITY_BUILD=ON -DCHESS_TESTS=ON "$@" &&
-    cmake --build "$directory" --parallel "$jobs" --target "$target" &&
-    ctest --test-dir "$directory" --no-tests=error --output-on-failure --parallel "$jobs" \
-      --output-junit "$logs/$directory.junit.xml"
+    nice -n "$niceness" cmake --build "$directory" --parallel "$jobs" --target "$target" &&
+    protected ctest --test-dir "$directory" --no-tests=error --output-on-failure \
+      --parallel "$test_jobs" --output-junit "$logs/$directory.junit.xml"
 }
-
-# No test may read or write the user's own home: each gives the game and the shells it starts
-# a home of their own. What would show that one did not is listed before and after: the kept
-# games' folder, and the lines of the shell's history that name this tree's builds, as a test's
-# shell would. Not the history's time: any other shell of the user's that ends meanwhile writes it.
-home_state() {
-  data_home=${XDG_DATA_HOME:-}
-  case $data_home in /*) ;; *) data_home=$HOME/.local/share ;; esac
-  if [ -e "$data_home/chess" ]; then
-    find "$data_home/chess" -printf '%p %s %T@\n' | LC_ALL=C sort
-  else
-    echo "$data_home/chess: none"
-  fi
-  named=$(grep -c -F "$root/build" "$HOME/.bash_history" 2>/dev/null) || true
-  echo "$HOME/.bash_history: ${named:-0} lines name $root/build"
-}
-home_state >"$logs/home-before"
 
 # In the foreground, where apt-get and sudo may talk to the person at the terminal.
 started=$(date +%s)
@@ -98,55 +155,54 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 plain_lane() {
   # No debugging information: nothing here reads it, and it took a sixth of the build.
-  stage build build_and_test build all -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
-    -DCHESS_BENCHMARKS=ON
+  stage build build_and_test build all "$COMPILER_NICENESS" \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCHESS_BENCHMARKS=ON
   # The parts with threads of their own, the trace writer and the record keeper, and their tests,
   # under ThreadSanitizer.
-  stage build-tsan build_and_test build-tsan all -DCHESS_THREAD_SANITIZE=ON
+  stage build-tsan build_and_test build-tsan all "$COMPILER_NICENESS" -DCHESS_THREAD_SANITIZE=ON
 }
 
 sanitizer_lane() {
   # Benchmarks gain nothing from sanitizers, so that build leaves them out.
-  stage build-asan build_and_test build-asan all -DCHESS_SANITIZE=ON -DCHESS_BENCHMARKS=OFF
+  stage build-asan build_and_test build-asan all "$FIRST_COMPILER_NICENESS" -DCHESS_SANITIZE=ON \
+    -DCHESS_BENCHMARKS=OFF
 }
 
-# The Debian package: built, checked, installed, played and purged in a throw-away root.
+# The Debian package: built, checked, installed, played and purged in throw-away roots. It runs
+# as root, through sudo unless it is, so outside the tests' namespace; its roots and its copy of
+# the tree lie in a folder of its own (tests/package/test_package.sh).
 package_lane() {
   stage package tests/package/test_package.sh build-package/captures
 }
 
 # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
-# time. Run by whichever lane is done first: which one that is depends on the machine.
-fuzz_if_first() {
-  mkdir "$logs/fuzz-claimed" 2>/dev/null || return 0
-  stage build-fuzz build_and_test build-fuzz script_fuzzer -DCMAKE_CXX_COMPILER=clang++ \
-    -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+# time, on one core, early, where another lane's work keeps the other cores busy.
+fuzz_lane() {
+  stage build-fuzz build_and_test build-fuzz script_fuzzer "$COMPILER_NICENESS" \
+    -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF \
+    -DCHESS_BENCHMARKS=OFF
 }
 
-{ plain_lane; fuzz_if_first; } &
+plain_lane &
 plain=$!
-{ sanitizer_lane; fuzz_if_first; } &
+sanitizer_lane &
 sanitizer=$!
-{ package_lane; fuzz_if_first; } &
+package_lane &
 package=$!
-wait "$plain" "$sanitizer" "$package"
+fuzz_lane &
+fuzz=$!
+wait "$plain" "$sanitizer" "$package" "$fuzz"
 
-home_state >"$logs/home-after"
-if diff -u "$logs/home-before" "$logs/home-after" >"$logs/home.log"; then
-  note_result home 0 passed "$HOME unchanged"
-else
-  cat "$logs/home.log"
-  note_result home 0 FAILED "a test changed $HOME (above)"
-fi
+note_result home 0 "$home_outcome" "$home_note"
 
 echo "== stage times"
 failed=0
 for name in packages mutants-apply build build-tsan build-asan build-fuzz package home; do
   if [ -f "$logs/$name.result" ]; then
     cat "$logs/$name.result"
-    grep -Eq '^[^ ]+ +[0-9]+ s  passed' "$logs/$name.result" || failed=1
+    ! grep -Eq '^[^ ]+ +[0-9]+ s  FAILED' "$logs/$name.result" || failed=1
   else
-    printf '%-12s  not run\n' "$name"
+    printf '%-13s  not run\n' "$name"
     failed=1
   fi
 done

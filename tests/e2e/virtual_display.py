@@ -1,61 +1,53 @@
-"""A private Xvfb server for one test, on a display number no other server holds."""
+"""A private Xvfb server for one test, on a display number the server finds free itself."""
 
 import os
+import select
 import subprocess
-import time
-
-import x11_client
 
 SCREEN_GEOMETRY = "1024x768x24"
 START_TIMEOUT_SECONDS = 30
-POLL_SECONDS = 0.02
-# High numbers, away from desktops and from servers that pick the lowest free number.
-FIRST_DISPLAY = 400
-DISPLAY_RANGE = 500
 # A key held while a test waits for the window to react must not repeat.
 AUTOREPEAT_DELAY_MS = 60000
+# Room for the display number and its line ending.
+NUMBER_BYTES = 16
 
 
 class VirtualDisplay:
-    """An Xvfb server that runs until stop(); `name` is its DISPLAY value, e.g. ":412"."""
+    """An Xvfb server that runs until stop(); `name` is its DISPLAY value, e.g. ":12"."""
 
     def __init__(self):
-        start = os.getpid() % DISPLAY_RANGE
-        for offset in range(DISPLAY_RANGE):
-            number = FIRST_DISPLAY + (start + offset) % DISPLAY_RANGE
-            self._lock_file = f"/tmp/.X{number}-lock"
-            if os.path.exists(self._lock_file):
-                continue
-            self.name = f":{number}"
-            # Xvfb takes the display's lock file, so a server that loses a race exits at once.
-            # It ends with the test process, even one killed at a time-out, and so does the
-            # game, which loses its display.
-            self._server = subprocess.Popen(
-                ["setpriv", "--pdeathsig", "TERM", "Xvfb", self.name, "-screen", "0",
-                 SCREEN_GEOMETRY, "-nolisten", "tcp", "-noreset",
-                 "-ardelay", str(AUTOREPEAT_DELAY_MS)],
-                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            if self._wait_until_ready():
-                return
-            self.stop()
-        raise RuntimeError("no free display number for Xvfb")
-
-    def _wait_until_ready(self):
-        deadline = time.monotonic() + START_TIMEOUT_SECONDS
-        while time.monotonic() < deadline and self._server.poll() is None:
-            # Another test's server may have taken the number first, and answer in its place
-            # until this one gives up; the lock file names the server that holds the number.
-            if self._holds_lock() and x11_client.can_connect(self.name):
-                return True
-            time.sleep(POLL_SECONDS)
-        return False
-
-    def _holds_lock(self):
+        # The server tries each number until it can hold its lock file and every socket of its
+        # own, the abstract ones that a container may share with the host's servers included, and
+        # writes the number it holds once it answers. It ends with the test process, even one
+        # killed at a time-out, and so does the game, which loses its display.
+        number_read, number_written = os.pipe()
         try:
-            with open(self._lock_file) as lock:
-                return lock.read().strip() == str(self._server.pid)
-        except (OSError, ValueError):
-            return False
+            self._server = subprocess.Popen(
+                ["setpriv", "--pdeathsig", "TERM", "Xvfb", "-displayfd", str(number_written),
+                 "-screen", "0", SCREEN_GEOMETRY, "-nolisten", "tcp", "-noreset",
+                 "-ardelay", str(AUTOREPEAT_DELAY_MS)],
+                pass_fds=(number_written,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        finally:
+            os.close(number_written)
+        try:
+            self.name = f":{self._number_written(number_read)}"
+        except RuntimeError:
+            self.stop()
+            raise
+        finally:
+            os.close(number_read)
+
+    def _number_written(self, pipe):
+        """The display number the server writes on the pipe once it is ready."""
+        written = b""
+        while not written.endswith(b"\n"):
+            ready, _, _ = select.select([pipe], [], [], START_TIMEOUT_SECONDS)
+            piece = os.read(pipe, NUMBER_BYTES) if ready else b""
+            if not piece:
+                raise RuntimeError(f"Xvfb named no display within {START_TIMEOUT_SECONDS} s "
+                                   f"(its status: {self._server.poll()})")
+            written += piece
+        return int(written)
 
     def stop(self):
         """Ends the server and waits for it."""

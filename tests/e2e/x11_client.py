@@ -1,5 +1,5 @@
 """What the tests ask of the X server beyond the command-line tools, through Debian's
-python3-xlib: whether a server answers, a window's picture, and a polite close request."""
+python3-xlib: a window's picture and a polite close request."""
 
 from Xlib import X, display, error, protocol
 
@@ -12,15 +12,6 @@ CONNECTION_ERRORS = (error.DisplayError, error.ConnectionClosedError, OSError)
 # Compound text switches into UTF-8 and out of it with these (ISO 2022); outside, Latin-1.
 INTO_UTF8 = b"\x1b%G"
 OUT_OF_UTF8 = b"\x1b%@"
-
-
-def can_connect(display_name):
-    """True when an X server answers on the display."""
-    try:
-        display.Display(display_name).close()
-    except CONNECTION_ERRORS:
-        return False
-    return True
 
 
 def request_close(display_name, window_id):

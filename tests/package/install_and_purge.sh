@@ -63,10 +63,13 @@ dpkg-deb --fsys-tarfile "$package" | tar -t | sed 's|^\./|/|; s|/$||' | grep -v 
 
 step "the installed files, and the game started from the menu in an empty folder under Xvfb"
 in_root_as_player="$scratch/in-root-as-player"
+# Without the test's folders, which lie outside the root where the game cannot reach them: it
+# keeps its games where a player's game does, in the player's home.
 cat >"$in_root_as_player" <<LAUNCH
 #!/bin/sh
 exec chroot --userspec=$player:$player '$root' /usr/bin/env -C '$empty_folder' \\
-  HOME=/home/$player USER=$player LOGNAME=$player "\$@"
+  -u TMPDIR -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \\
+  -u XDG_RUNTIME_DIR HOME=/home/$player USER=$player LOGNAME=$player "\$@"
 LAUNCH
 chmod +x "$in_root_as_player"
 # Debian's interpreter, which sees python3-xlib where another python3 comes first on the path.
