@@ -21,10 +21,10 @@ jobs=$(nproc)
 TESTS_PER_CORE=4
 test_jobs=$((TESTS_PER_CORE * jobs))
 # The compilers yield to the tests, which answer within set times, and take the time the tests
-# leave idle; the sanitizer build's compilers come first among them, since its tests take
-# longest to run.
-COMPILER_NICENESS=10
-FIRST_COMPILER_NICENESS=5
+# leave idle; the fuzz target's, whose lane holds nothing after its short run, yield to the other
+# compilers too (as the newcomer's build does in the package stage).
+COMPILER_NICENESS=5
+SPARE_TIME_NICENESS=10
 logs=$root/build-logs
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -164,7 +164,7 @@ plain_lane() {
 
 sanitizer_lane() {
   # Benchmarks gain nothing from sanitizers, so that build leaves them out.
-  stage build-asan build_and_test build-asan all "$FIRST_COMPILER_NICENESS" -DCHESS_SANITIZE=ON \
+  stage build-asan build_and_test build-asan all "$COMPILER_NICENESS" -DCHESS_SANITIZE=ON \
     -DCHESS_BENCHMARKS=OFF
 }
 
@@ -176,9 +176,9 @@ package_lane() {
 }
 
 # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
-# time, on one core, early, where another lane's work keeps the other cores busy.
+# time, on one core, while other lanes keep the other cores busy.
 fuzz_lane() {
-  stage build-fuzz build_and_test build-fuzz script_fuzzer "$COMPILER_NICENESS" \
+  stage build-fuzz build_and_test build-fuzz script_fuzzer "$SPARE_TIME_NICENESS" \
     -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF \
     -DCHESS_BENCHMARKS=OFF
 }

@@ -34,8 +34,10 @@ step() {
 
 "$repository/scripts/setup.sh" package
 
-# The compilers yield to the tests beside them, which answer within set times.
-COMPILER_NICENESS=10
+# The compilers yield to the tests beside them, which answer within set times (as in
+# scripts/test.sh); the newcomer's, which nothing after it waits for, to the other compilers too.
+COMPILER_NICENESS=5
+SPARE_TIME_NICENESS=10
 
 # Waits for the background job $1, named $2; when it fails, shows its log $3 and stops.
 wait_for_background() {
@@ -90,7 +92,7 @@ cp -a "$work/root" "$work/autopkgtest-root"
 mkdir "$work/newcomer"
 cp -a "$work/root" "$work/newcomer/root"
 step "in the throw-away roots, while the package builds: the newcomer, and autopkgtest's packages"
-unshare --mount --propagation private nice -n "$COMPILER_NICENESS" "$here/newcomer_play.sh" \
+unshare --mount --propagation private nice -n "$SPARE_TIME_NICENESS" "$here/newcomer_play.sh" \
   "$work/newcomer/root" "$repository" >"$work/newcomer.log" 2>&1 &
 newcomer_job=$!
 unshare --mount --propagation private "$here/run_autopkgtest.sh" prepare \
