@@ -8,7 +8,7 @@
 # first step, scripts/play.sh as an ordinary user with sudo (newcomer_play.sh). The newcomer
 # starts as soon as the root is made, and autopkgtest's own packages come meanwhile, so that
 # only the install and the package's tests wait for the package. Needs root; the roots and the
-# copy of the tree lie in a folder of their own under TMPDIR (or /var/tmp), removed at the end.
+# copy of the tree lie in a folder of their own in /var/tmp, removed at the end.
 # Window captures are kept in the folder $1 (default build-package/captures). Exits non-zero on
 # the first failure.
 set -eu
@@ -51,13 +51,16 @@ wait_for_background() {
   fi
 }
 
-work=$(mktemp -d "${TMPDIR:-/var/tmp}/chess-package.XXXXXX")
+# Not under TMPDIR, which may be anywhere: the roots need a file system that allows device files
+# and programs, which a temporary one often forbids, and a path without spaces, which
+# debootstrap's chroot and the build's preloaded test shims cannot take.
+work=$(mktemp -d /var/tmp/chess-package.XXXXXX)
 background_jobs=""
 # Every mount into the throw-away roots lives in a mount namespace of its own (below) and is
 # gone before this runs, so removing the roots cannot reach the machine's own files; a job still
-# writing into them is waited for first.
+# writing into them is waited for first, and one that failed does not keep the folder from going.
 # shellcheck disable=SC2086
-trap '[ -z "$background_jobs" ] || wait $background_jobs; rm -rf "$work"' EXIT
+trap '[ -z "$background_jobs" ] || wait $background_jobs || true; rm -rf "$work"' EXIT
 
 # The root is made while the package builds: the one waits on the network, the other on the
 # processors. debootstrap mounts /proc and /sys into the root while it works; in a private mount
