@@ -68,9 +68,8 @@ protected_folders() {
       /*) ;;
       *) continue ;;
     esac
-    # A home that holds the tree, or is the tree, is the tests' to write.
-    case $root/ in "$folder"/*) continue ;; esac
-    [ -d "$folder" ] && echo "$folder"
+    # A home that is the tree itself is the tests' to write; one that holds it keeps it writable.
+    [ "$folder" != "$root" ] && [ -d "$folder" ] && echo "$folder"
   done | LC_ALL=C sort -u
 }
 writable_folders() {
@@ -105,9 +104,9 @@ protected() {
   $namespace sh -c "$PROTECTING_MOUNTS" protect "$(writable_folders)" "$(protected_folders)" \
     $as_the_user "$@"
 }
-# shellcheck disable=SC2046
-if protected_test=$(protected sh -c 'for folder; do [ ! -w "$folder" ] || exit 1; done' \
-  check $(protected_folders) 2>&1); then
+if protected_test=$(protected sh -c 'printf "%s\n" "$1" | while IFS= read -r folder; do
+    [ -z "$folder" ] || [ ! -w "$folder" ] || exit 1
+  done' check "$(protected_folders)" 2>&1); then
   home_outcome="passed"
   home_note="read-only to the tests: $(protected_folders | tr '\n' ' ' | sed 's/ $//')"
 else
