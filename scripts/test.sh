@@ -21,10 +21,10 @@ jobs=$(nproc)
 TESTS_PER_CORE=4
 test_jobs=$((TESTS_PER_CORE * jobs))
 # The compilers yield to the tests, which answer within set times, and take the time the tests
-# leave idle; the sanitizer build's compilers come first among them, since its tests take
-# longest to run.
-COMPILER_NICENESS=10
-FIRST_COMPILER_NICENESS=5
+# leave idle; the fuzz target's, whose lane holds nothing after its short run, yield to the other
+# compilers too (as the newcomer's build does in the package stage).
+COMPILER_NICENESS=5
+SPARE_TIME_NICENESS=10
 logs=$root/build-logs
 rm -rf "$logs"
 mkdir -p "$logs"
@@ -68,9 +68,8 @@ protected_folders() {
       /*) ;;
       *) continue ;;
     esac
-    # A home that holds the tree, or is the tree, is the tests' to write.
-    case $root/ in "$folder"/*) continue ;; esac
-    [ -d "$folder" ] && echo "$folder"
+    # A home that is the tree itself is the tests' to write; one that holds it keeps it writable.
+    [ "$folder" != "$root" ] && [ -d "$folder" ] && echo "$folder"
   done | LC_ALL=C sort -u
 }
 writable_folders() {
@@ -105,9 +104,9 @@ protected() {
   $namespace sh -c "$PROTECTING_MOUNTS" protect "$(writable_folders)" "$(protected_folders)" \
     $as_the_user "$@"
 }
-# shellcheck disable=SC2046
-if protected_test=$(protected sh -c 'for folder; do [ ! -w "$folder" ] || exit 1; done' \
-  check $(protected_folders) 2>&1); then
+if protected_test=$(protected sh -c 'printf "%s\n" "$1" | while IFS= read -r folder; do
+    [ -z "$folder" ] || [ ! -w "$folder" ] || exit 1
+  done' check "$(protected_folders)" 2>&1); then
   home_outcome="passed"
   home_note="read-only to the tests: $(protected_folders | tr '\n' ' ' | sed 's/ $//')"
 else
@@ -164,7 +163,7 @@ plain_lane() {
 
 sanitizer_lane() {
   # Benchmarks gain nothing from sanitizers, so that build leaves them out.
-  stage build-asan build_and_test build-asan all "$FIRST_COMPILER_NICENESS" -DCHESS_SANITIZE=ON \
+  stage build-asan build_and_test build-asan all "$COMPILER_NICENESS" -DCHESS_SANITIZE=ON \
     -DCHESS_BENCHMARKS=OFF
 }
 
@@ -176,9 +175,9 @@ package_lane() {
 }
 
 # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
-# time, on one core, early, where another lane's work keeps the other cores busy.
+# time, on one core, while other lanes keep the other cores busy.
 fuzz_lane() {
-  stage build-fuzz build_and_test build-fuzz script_fuzzer "$COMPILER_NICENESS" \
+  stage build-fuzz build_and_test build-fuzz script_fuzzer "$SPARE_TIME_NICENESS" \
     -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF \
     -DCHESS_BENCHMARKS=OFF
 }

@@ -8,7 +8,7 @@
 # first step, scripts/play.sh as an ordinary user with sudo (newcomer_play.sh). The newcomer
 # starts as soon as the root is made, and autopkgtest's own packages come meanwhile, so that
 # only the install and the package's tests wait for the package. Needs root; the roots and the
-# copy of the tree lie in a folder of their own under TMPDIR (or /var/tmp), removed at the end.
+# copy of the tree lie in a folder of their own in /var/tmp, removed at the end.
 # Window captures are kept in the folder $1 (default build-package/captures). Exits non-zero on
 # the first failure.
 set -eu
@@ -34,8 +34,10 @@ step() {
 
 "$repository/scripts/setup.sh" package
 
-# The compilers yield to the tests beside them, which answer within set times.
-COMPILER_NICENESS=10
+# The compilers yield to the tests beside them, which answer within set times (as in
+# scripts/test.sh); the newcomer's, which nothing after it waits for, to the other compilers too.
+COMPILER_NICENESS=5
+SPARE_TIME_NICENESS=10
 
 # Waits for the background job $1, named $2; when it fails, shows its log $3 and stops.
 wait_for_background() {
@@ -49,13 +51,16 @@ wait_for_background() {
   fi
 }
 
-work=$(mktemp -d "${TMPDIR:-/var/tmp}/chess-package.XXXXXX")
+# Not under TMPDIR, which may be anywhere: the roots need a file system that allows device files
+# and programs, which a temporary one often forbids, and a path without spaces, which
+# debootstrap's chroot and the build's preloaded test shims cannot take.
+work=$(mktemp -d /var/tmp/chess-package.XXXXXX)
 background_jobs=""
 # Every mount into the throw-away roots lives in a mount namespace of its own (below) and is
 # gone before this runs, so removing the roots cannot reach the machine's own files; a job still
-# writing into them is waited for first.
+# writing into them is waited for first, and one that failed does not keep the folder from going.
 # shellcheck disable=SC2086
-trap '[ -z "$background_jobs" ] || wait $background_jobs; rm -rf "$work"' EXIT
+trap '[ -z "$background_jobs" ] || wait $background_jobs || true; rm -rf "$work"' EXIT
 
 # The root is made while the package builds: the one waits on the network, the other on the
 # processors. debootstrap mounts /proc and /sys into the root while it works; in a private mount
@@ -90,7 +95,7 @@ cp -a "$work/root" "$work/autopkgtest-root"
 mkdir "$work/newcomer"
 cp -a "$work/root" "$work/newcomer/root"
 step "in the throw-away roots, while the package builds: the newcomer, and autopkgtest's packages"
-unshare --mount --propagation private nice -n "$COMPILER_NICENESS" "$here/newcomer_play.sh" \
+unshare --mount --propagation private nice -n "$SPARE_TIME_NICENESS" "$here/newcomer_play.sh" \
   "$work/newcomer/root" "$repository" >"$work/newcomer.log" 2>&1 &
 newcomer_job=$!
 unshare --mount --propagation private "$here/run_autopkgtest.sh" prepare \
