@@ -26,11 +26,12 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$package" "$unpacked"
 
-# debian/chess.lintian-overrides silences hardening-no-fortify-functions on the three programs
-# because of the functions of lintian's list each one calls, named here; that must stay so.
+# Of lintian's list of functions fortifying can check, each program calls only those named here
+# unchecked (debian/chess.lintian-overrides says why for the two filters, which have no checked
+# call at all; the game has, so lintian needs no override for it): a new one must be looked at.
 echo "package: the programs' unfortified calls"
 grep -v '^#' /usr/share/lintian/data/binaries/hardened-functions | grep . >"$unpacked/hardened"
-for expected in "usr/libexec/chess/chess:poll pread" "usr/games/chess-replay:poll read" \
+for expected in "usr/libexec/chess/chess:poll pread read" "usr/games/chess-replay:poll read" \
   "usr/games/chess-pgn:poll read"; do
   program=${expected%%:*}
   allowed=${expected#*:}
@@ -38,7 +39,7 @@ for expected in "usr/libexec/chess/chess:poll pread" "usr/games/chess-replay:pol
     awk '{ sub(/@.*/, "", $2); print $2 }' | grep -Fx -f "$unpacked/hardened" | LC_ALL=C sort |
     tr '\n' ' ' | sed 's/ $//')
   if [ "$unfortified" != "$allowed" ]; then
-    echo "package: $program calls these unfortified: $unfortified; the override allows $allowed" >&2
+    echo "package: $program calls these unfortified: $unfortified; looked at and allowed: $allowed" >&2
     exit 1
   fi
 done
