@@ -12,8 +12,9 @@ cd "$root"
 {
   scripts/setup.sh play
   # Only the programs, all of them, as the install and the README's examples want them; the tests
-  # and benchmarks need what the test command installs.
-  cmake -S . -B build -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+  # and benchmarks need what the test command installs. A few files to each compiler run: half
+  # the work, which a laptop's few cores feel most (the package still compiles them one by one).
+  cmake -S . -B build -DCMAKE_UNITY_BUILD=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
   cmake --build build --parallel "$(nproc)"
 } >&2
 exec build/chess "$@"

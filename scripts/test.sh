@@ -147,9 +147,7 @@ fi
 # Cheap, so first: a patch that no longer applies would make scripts/mutants.sh fail later.
 stage mutants-apply tests/mutants/patches_apply.sh "$root"
 
-# Libraries that keep caches until exit would otherwise fail every test that touches them. The
-# tests that reach fontconfig also unwind slowly on every allocation, so that its frames can be
-# named; they set that themselves, since it slows the allocation-heavy random play many times.
+# Libraries that keep caches until exit would otherwise fail every test that touches them.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 plain_lane() {

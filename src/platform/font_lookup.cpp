@@ -1,6 +1,9 @@
 #include "platform/font_lookup.h"
 
 #include <fontconfig/fontconfig.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -134,7 +137,17 @@ bool sameFamily(const std::string& installed, const std::string& wanted) {
   return folded(installed) == folded(wanted);
 }
 
+// fontconfig loses a block of its own while it parses the system's configuration. The leak
+// checker passes over that load alone: a pattern or a list of ours never freed is still found.
+void loadFontConfiguration() {
+#if defined(__SANITIZE_ADDRESS__)
+  const __lsan::ScopedDisabler configurationLoad;
+#endif
+  FcInit();
+}
+
 fontFile findFont(const std::vector<std::string>& families) {
+  loadFontConfiguration();
   return bestFace(firstInstalledFamily(families).value_or(DEFAULT_FAMILY));
 }
 

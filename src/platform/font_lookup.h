@@ -14,6 +14,8 @@ struct fontFile {
 
 // True if the two family names are equal once case and blanks are ignored.
 bool sameFamily(const std::string& installed, const std::string& wanted);
+// Loads fontconfig's configuration of the system for this process, if it is not loaded yet.
+void loadFontConfiguration();
 // The regular face of the first of the families that is installed, a family counting as
 // installed where an installed font's family is the same (see sameFamily); the default
 // sans-serif face where none of them is.

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/font_lookup.h"
+
 namespace shell::testing {
 namespace {
 
@@ -27,6 +29,7 @@ privateFonts::privateFonts(const std::vector<fs::path>& files) {
   root_ = folder;
   fs::create_directory(fonts());
   for (const fs::path& file : files) fs::copy_file(file, fonts() / file.filename());
+  platform::loadFontConfiguration();
   system_ = FcConfigReference(nullptr);
   useConfiguration();
 }
