@@ -118,7 +118,8 @@ else
 fi
 
 # Builds the target $2 (all for everything) into $1, its compilers at the niceness $3, with the
-# remaining cmake options, then runs all its tests, CTest's own timings kept for the summary.
+# remaining cmake options, then runs all its tests at the niceness $4, CTest's own timings kept
+# for the summary.
 # Tests are named on the command line, since scripts/play.sh builds into build/ without them. A
 # few files go to each compiler run, which halves the work; the package builds them one by one,
 # so a file that misses an include still fails there.
@@ -126,10 +127,12 @@ build_and_test() {
   directory=$1
   target=$2
   niceness=$3
-  shift 3
+  test_niceness=$4
+  shift 4
   cmake -S . -B "$directory" -DCMAKE_UNITY_BUILD=ON -DCHESS_TESTS=ON "$@" &&
     nice -n "$niceness" cmake --build "$directory" --parallel "$jobs" --target "$target" &&
-    protected ctest --test-dir "$directory" --no-tests=error --output-on-failure \
+    protected nice -n "$test_niceness" ctest --test-dir "$directory" --no-tests=error \
+      --output-on-failure \
       --parallel "$test_jobs" --output-junit "$logs/$directory.junit.xml"
 }
 
@@ -152,16 +155,16 @@ export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 
 plain_lane() {
   # No debugging information: nothing here reads it, and it took a sixth of the build.
-  stage build build_and_test build all "$COMPILER_NICENESS" \
+  stage build build_and_test build all "$COMPILER_NICENESS" 0 \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCHESS_BENCHMARKS=ON
   # The parts with threads of their own, the trace writer and the record keeper, and their tests,
   # under ThreadSanitizer.
-  stage build-tsan build_and_test build-tsan all "$COMPILER_NICENESS" -DCHESS_THREAD_SANITIZE=ON
+  stage build-tsan build_and_test build-tsan all "$COMPILER_NICENESS" 0 -DCHESS_THREAD_SANITIZE=ON
 }
 
 sanitizer_lane() {
   # Benchmarks gain nothing from sanitizers, so that build leaves them out.
-  stage build-asan build_and_test build-asan all "$COMPILER_NICENESS" -DCHESS_SANITIZE=ON \
+  stage build-asan build_and_test build-asan all "$COMPILER_NICENESS" 0 -DCHESS_SANITIZE=ON \
     -DCHESS_BENCHMARKS=OFF
 }
 
@@ -173,9 +176,11 @@ package_lane() {
 }
 
 # The fuzz target alone, built by clang, which brings libFuzzer; CTest runs it for a bounded
-# time, on one core, while other lanes keep the other cores busy.
+# time, on one core, in the time the other lanes leave: it tries fewer inputs on a busy machine,
+# where the tests beside it answer within set times.
 fuzz_lane() {
   stage build-fuzz build_and_test build-fuzz script_fuzzer "$SPARE_TIME_NICENESS" \
+    "$SPARE_TIME_NICENESS" \
     -DCMAKE_CXX_COMPILER=clang++ -DCHESS_SANITIZE=ON -DCHESS_FUZZ=ON -DCHESS_TESTS=OFF \
     -DCHESS_BENCHMARKS=OFF
 }
