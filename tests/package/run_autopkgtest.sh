@@ -30,7 +30,7 @@ if [ "$step" = prepare ]; then
   in_root apt-get update -q
   in_root apt-get install -y -q --no-install-recommends autopkgtest
   # Fetched now, so that autopkgtest installs them without the network: it runs in a network
-  # namespace of its own, where xvfb-run's X server cannot meet one of this machine.
+  # namespace of its own, where its X server cannot meet one of this machine.
   # shellcheck disable=SC2046
   in_root apt-get install --download-only -y -q $(test_dependencies "$2/debian/tests/control")
   exit 0
