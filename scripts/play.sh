@@ -14,7 +14,10 @@ cd "$root"
   # Only the programs, all of them, as the install and the README's examples want them; the tests
   # and benchmarks need what the test command installs. A few files to each compiler run: half
   # the work, which a laptop's few cores feel most (the package still compiles them one by one).
-  cmake -S . -B build -DCMAKE_UNITY_BUILD=ON -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
+  # No debugging information, as in the test command's build of the same folder: neither then
+  # compiles again what the other compiled.
+  cmake -S . -B build -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+    -DCHESS_TESTS=OFF -DCHESS_BENCHMARKS=OFF
   cmake --build build --parallel "$(nproc)"
 } >&2
 exec build/chess "$@"
