@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
 
 namespace collection::testing {
+
+// How long a test waits for the collection's lock: a moment, unless another holds it.
+inline constexpr auto LOCK_LIMIT = std::chrono::milliseconds(300);
+// A collection's last game, whole, as a test writes it before the game under test is added.
+inline const std::string KEPT = "1. d4 *\n";
 
 class collectionFolder : public ::testing::Test {
  protected:

@@ -19,12 +19,12 @@
 namespace collection {
 namespace {
 
+using testing::KEPT;
+using testing::LOCK_LIMIT;
 using testing::recordOfSaved;
 using testing::savedGame;
 
-constexpr auto LOCK_LIMIT = std::chrono::milliseconds(300);
 const std::string DEAD_GAME = "d0d0";
-const std::string KEPT = "1. d4 *\n";
 
 class LeftOvers : public testing::collectionFolder {
  protected:

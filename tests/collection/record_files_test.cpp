@@ -21,13 +21,12 @@
 namespace collection {
 namespace {
 
-constexpr auto LOCK_LIMIT = std::chrono::milliseconds(300);
 // Far past the moment another program holds the lock for in the test that waits.
 constexpr auto PATIENT_LOCK_LIMIT = std::chrono::seconds(30);
 constexpr auto HELD_FOR_A_MOMENT = std::chrono::milliseconds(100);
-// A collection's last game, whole.
-const std::string KEPT = "1. d4 *\n";
 
+using testing::KEPT;
+using testing::LOCK_LIMIT;
 using testing::recordOfSaved;
 
 // Holds the collection's lock as another program appending would.

@@ -5,13 +5,13 @@
 namespace platform {
 namespace {
 
-constexpr int EDGE = 8;
+constexpr int FRAME_EDGE = 8;
 constexpr colour GREY{128, 128, 128};
-constexpr colour RED{255, 0, 0};
+constexpr colour CHANGED_PIXEL{255, 0, 0};
 
 canvas greyFrame() {
-  canvas frame = canvas::offscreen(EDGE, EDGE);
-  frame.fill(0, 0, EDGE, EDGE, GREY);
+  canvas frame = canvas::offscreen(FRAME_EDGE, FRAME_EDGE);
+  frame.fill(0, 0, FRAME_EDGE, FRAME_EDGE, GREY);
   return frame;
 }
 
@@ -28,7 +28,7 @@ TEST(PresentGate, OneChangedPixelIsShownAndChangingItBackIsShownToo) {
   presentGate gate;
   canvas frame = greyFrame();
   gate.letsThrough(frame);
-  frame.fill(EDGE - 1, EDGE - 1, 1, 1, RED);
+  frame.fill(FRAME_EDGE - 1, FRAME_EDGE - 1, 1, 1, CHANGED_PIXEL);
   EXPECT_TRUE(gate.letsThrough(frame));
   EXPECT_FALSE(gate.letsThrough(frame));
   EXPECT_TRUE(gate.letsThrough(greyFrame()));
