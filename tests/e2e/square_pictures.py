@@ -27,14 +27,6 @@ def _expected_rows(code, colour):
     return tuple(picture.row_bytes(y, 0, SQUARE) for y in range(SQUARE))
 
 
-def expected_square(code, column, row):
-    """A function (x, y) -> colour inside the square, for the piece code or None for empty."""
-    colour = square_colour(column, row)
-    if code is None:
-        return lambda x, y: colour
-    return _picture(code, colour).pixel
-
-
 def differing_pixels(frame, code, column, row):
     """Pixels of square (column, row) in the frame that do not match its expected picture."""
     left, top, right, _ = square_box(column, row)
@@ -43,14 +35,18 @@ def differing_pixels(frame, code, column, row):
     for y, wanted in enumerate(_expected_rows(code, square_colour(column, row))):
         actual = frame.row_bytes(top + y, left, right)
         if actual != wanted:
-            found.extend((left + x, top + y) for x in range(SQUARE)
-                         if _differs(actual, wanted, RGB_BYTES * x))
+            found.extend((left + x, top + y) for x in _differing_columns(actual, wanted))
     return found
 
 
-def _differs(actual, wanted, start):
-    pixel = slice(start, start + RGB_BYTES)
-    return max(abs(a - b) for a, b in zip(actual[pixel], wanted[pixel])) > CHANNEL_TOLERANCE
+# The game draws a piece the same way wherever it stands, so the same rows come back square after
+# square and frame after frame, and each is looked at closely once.
+@functools.lru_cache(maxsize=4096)
+def _differing_columns(actual, wanted):
+    """The pixels, left to right, at which two rows of RGB bytes differ in some channel by more
+    than the tolerance."""
+    return tuple(sorted({index // RGB_BYTES for index, (a, b) in enumerate(zip(actual, wanted))
+                         if abs(a - b) > CHANNEL_TOLERANCE}))
 
 
 def shows(frame, code, column, row):
