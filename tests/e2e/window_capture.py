@@ -1,8 +1,10 @@
-"""Window captures read as RGB pixels, taken through Xlib; ImageMagick turns them into PNG files
-and image files into pictures to compare with."""
+"""Window captures read as RGB pixels, taken through Xlib and kept as PNG files by Pillow;
+ImageMagick turns image files into pictures to compare with."""
 
 import collections
 import subprocess
+
+from PIL import Image
 
 # Generous: ImageMagick starts slowly on a loaded machine.
 CONVERT_TIMEOUT_SECONDS = 120
@@ -79,9 +81,7 @@ class Frame:
 
     def save_png(self, path):
         """Writes the picture as a PNG file, for a person to look at."""
-        ppm = b"P6\n%d %d\n255\n" % (self.width, self.height) + self._rgb
-        subprocess.run(["convert", "ppm:-", f"png:{path}"], input=ppm, check=True,
-                       timeout=CONVERT_TIMEOUT_SECONDS)
+        Image.frombytes("RGB", (self.width, self.height), self._rgb).save(path, "PNG")
 
 
 class _Verdicts(dict):
