@@ -5,17 +5,21 @@ import os
 
 from board_geometry import SQUARE, square_box, square_colour
 from game_session import repository_root
-from starting_position import image_file
-from window_capture import flattened_image
+from starting_position import STARTING_POSITION, image_file
+from window_capture import flattened_images
 
 # Alpha blending may round differently from ImageMagick's by a step or two.
 CHANNEL_TOLERANCE = 3
 RGB_BYTES = 3
+# Every piece, as the starting position holds one of each kind in each colour.
+PIECE_CODES = sorted({code for row in STARTING_POSITION for code in row if code})
 
 
 @functools.cache
-def _picture(code, colour):
-    return flattened_image(os.path.join(repository_root(), image_file(code)), colour)
+def _pictures(colour):
+    """Each piece's picture over the square colour, by its code."""
+    paths = [os.path.join(repository_root(), image_file(code)) for code in PIECE_CODES]
+    return dict(zip(PIECE_CODES, flattened_images(paths, colour)))
 
 
 @functools.cache
@@ -23,7 +27,7 @@ def _expected_rows(code, colour):
     """The square's expected picture as rows of RGB bytes."""
     if code is None:
         return (bytes(colour) * SQUARE,) * SQUARE
-    picture = _picture(code, colour)
+    picture = _pictures(colour)[code]
     return tuple(picture.row_bytes(y, 0, SQUARE) for y in range(SQUARE))
 
 

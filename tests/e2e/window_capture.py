@@ -117,19 +117,24 @@ def capture(connection, window_id):
     return Frame(*connection.window_picture(window_id))
 
 
-def flattened_image(path, background):
-    """The image file laid over a plain background colour, as a picture to compare with."""
+def flattened_images(paths, background):
+    """Each image file laid over a plain background colour, as pictures to compare with, in the
+    order of the paths: one ImageMagick run for them all."""
     red, green, blue = background
-    ppm = subprocess.run(["convert", path, "-background", f"rgb({red},{green},{blue})",
-                          "-flatten", "-depth", "8", "ppm:-"], capture_output=True, check=True,
-                         timeout=CONVERT_TIMEOUT_SECONDS).stdout
-    return _parse_ppm(ppm)
+    ppm = subprocess.run(["convert", *paths, "-background", f"rgb({red},{green},{blue})",
+                          "-alpha", "remove", "-depth", "8", "ppm:-"], capture_output=True,
+                         check=True, timeout=CONVERT_TIMEOUT_SECONDS).stdout
+    frames, position = [], 0
+    while len(frames) < len(paths):
+        frame, position = _parse_ppm(ppm, position)
+        frames.append(frame)
+    return frames
 
 
-def _parse_ppm(ppm):
-    # Binary PPM: "P6", width, height, maximum value, one whitespace byte, then the pixels.
+def _parse_ppm(ppm, position):
+    """The picture of the binary PPM image at that offset of the bytes, and the offset after it."""
+    # "P6", width, height, maximum value, one whitespace byte, then the pixels.
     fields = []
-    position = 0
     while len(fields) < 4:
         while ppm[position:position + 1].isspace():
             position += 1
@@ -142,4 +147,5 @@ def _parse_ppm(ppm):
     if magic != b"P6" or maximum != 255:
         raise ValueError("unexpected capture format")
     start = position + 1
-    return Frame(width, height, ppm[start:start + 3 * width * height])
+    end = start + 3 * width * height
+    return Frame(width, height, ppm[start:end]), end
