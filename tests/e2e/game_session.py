@@ -242,13 +242,21 @@ class GameSession:
         in that frame against the button, key and pointer state fetched with them. That is how a
         test knows that an event which changes nothing on the screen was seen.
         """
-        with covered(self.display.name, *self.origin, WINDOW_SIZE, WINDOW_SIZE):
+        with self.cover(*self.origin, WINDOW_SIZE, WINDOW_SIZE):
             pass
         return self.wait_for_frame(lambda frame: not shows_cover(frame), description)
 
+    def cover(self, left, top, width, height):
+        """A block during which another window lies over that box of the screen."""
+        return covered(self._client().display, left, top, width, height)
+
+    def window_caption(self, name):
+        """The text of the window's caption property `name` (WM_NAME, _NET_WM_NAME), or None."""
+        return self._client().window_caption(self.window_id, name)
+
     def request_close(self):
         """Asks the window to close, as a window manager's close button does."""
-        x11_client.request_close(self.display.name, self.window_id)
+        self._client().request_close(self.window_id)
 
     # --- pointer and keyboard ----------------------------------------------------------------
 

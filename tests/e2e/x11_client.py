@@ -29,15 +29,10 @@ Geometry = namedtuple("Geometry", "left top width height")
 
 
 def request_close(display_name, window_id):
-    """Sends the window the WM_DELETE_WINDOW message a window manager sends for its close button."""
-    connection = display.Display(display_name)
+    """Connection.request_close through a connection of its own."""
+    connection = Connection(display_name)
     try:
-        window = connection.create_resource_object("window", window_id)
-        message = protocol.event.ClientMessage(
-            window=window, client_type=connection.intern_atom("WM_PROTOCOLS"),
-            data=(32, [connection.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
-        window.send_event(message, event_mask=X.NoEventMask)
-        connection.sync()
+        connection.request_close(window_id)
     finally:
         connection.close()
 
@@ -82,6 +77,16 @@ class Connection:
             self.display.close()
         except CONNECTION_ERRORS:
             pass
+
+    def request_close(self, window_id):
+        """Sends the window the WM_DELETE_WINDOW message a window manager sends for its close
+        button."""
+        window = self.display.create_resource_object("window", window_id)
+        message = protocol.event.ClientMessage(
+            window=window, client_type=self.display.intern_atom("WM_PROTOCOLS"),
+            data=(32, [self.display.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        self.display.sync()
 
     def window_caption(self, window_id, name):
         """The text of the window's caption property `name` (WM_NAME, _NET_WM_NAME), or None."""
