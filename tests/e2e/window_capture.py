@@ -8,6 +8,8 @@ from PIL import Image
 
 # Generous: ImageMagick starts slowly on a loaded machine.
 CONVERT_TIMEOUT_SECONDS = 120
+# zlib's fastest level: a capture is written for a person to look at, often, and read seldom.
+PNG_COMPRESS_LEVEL = 1
 
 
 class Frame:
@@ -81,7 +83,8 @@ class Frame:
 
     def save_png(self, path):
         """Writes the picture as a PNG file, for a person to look at."""
-        Image.frombytes("RGB", (self.width, self.height), self._rgb).save(path, "PNG")
+        Image.frombytes("RGB", (self.width, self.height), self._rgb).save(
+            path, "PNG", compress_level=PNG_COMPRESS_LEVEL)
 
 
 class _Verdicts(dict):
