@@ -191,6 +191,7 @@ class GameSession:
                 self.window_id = found[0]
                 geometry = self.window_geometry()
                 self.origin = (geometry.left, geometry.top)
+                self._client().watch_drawing(self.window_id)
                 return self.window_id
             time.sleep(POLL_SECONDS)
         if self.running():
@@ -222,15 +223,24 @@ class GameSession:
         return frame
 
     def wait_for_frame(self, predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
-        """Captures until predicate(frame) holds and returns that frame."""
+        """Captures until predicate(frame) holds and returns that frame: at once, then each time
+        the server says the window was drawn on, which is when its picture may have changed.
+
+        The first capture is made whatever the server says: another window laid over this one
+        changes what a capture shows without drawing on it.
+        """
         deadline = time.monotonic() + timeout
+        client = self._client()
         while True:
+            client.forget_drawing()
             frame = self.capture()
             if predicate(frame):
                 return frame
-            if time.monotonic() > deadline or not self.running():
-                raise AssertionError(f"the window never showed {description}")
-            time.sleep(POLL_SECONDS)
+            while True:
+                if time.monotonic() > deadline or not self.running():
+                    raise AssertionError(f"the window never showed {description}")
+                if client.drawn_within(POLL_SECONDS):
+                    break
 
     def wait_for_redraw(self, description):
         """Lays another window over the game's and takes it away, then waits until the game has

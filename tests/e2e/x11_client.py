@@ -1,12 +1,14 @@
 """What the tests ask of the X server, through Debian's python3-xlib: finding a window, its
-picture and a polite close request, and the pointer and keys a player uses, sent through the
-XTEST extension as a real device's events are."""
+picture, when it is drawn on (the DAMAGE extension) and a polite close request, and the pointer
+and keys a player uses, sent through the XTEST extension as a real device's events are."""
 
 import re
+import select
+import time
 from collections import namedtuple
 
 from Xlib import XK, X, display, error, protocol
-from Xlib.ext import xtest
+from Xlib.ext import damage, xtest
 
 # Every plane of every pixel, so a capture holds the whole colour.
 ALL_PLANES = 0xFFFFFFFF
@@ -70,6 +72,8 @@ class Connection:
     def __init__(self, display_name):
         self.display = display.Display(display_name)
         self._root = self.display.screen().root
+        self._damage = None
+        self._drawn_event = None
 
     def close(self):
         """Closes the connection; a server already gone has closed it already."""
@@ -127,6 +131,37 @@ class Connection:
         size = window.get_geometry()
         origin = self._root.translate_coords(window, 0, 0)
         return Geometry(origin.x, origin.y, size.width, size.height)
+
+    def watch_drawing(self, window_id):
+        """From now on notes when the window is drawn on, for drawn_within to tell."""
+        # The server takes no other request of the extension before its version is agreed.
+        self.display.damage_query_version()
+        window = self.display.create_resource_object("window", window_id)
+        self._damage = window.damage_create(damage.DamageReportNonEmpty)
+        # Xlib makes each connection a class of its own for the event: it is told by its code.
+        first = self.display.query_extension(damage.extname).first_event
+        self._drawn_event = first + damage.DamageNotifyCode
+
+    def forget_drawing(self):
+        """Forgets how the watched window was drawn on so far: drawn_within waits for more."""
+        # The server reports only the first drawing after the region it keeps was emptied, so
+        # that report must not be dropped once the region is emptied; one about drawing before
+        # it only wakes a wait that finds nothing new.
+        while self.display.pending_events():
+            self.display.next_event()
+        self.display.damage_subtract(self._damage)
+
+    def drawn_within(self, seconds):
+        """True as soon as the watched window is drawn on after forget_drawing; False if it was
+        not within that many seconds."""
+        deadline = time.monotonic() + seconds
+        while not any(self.display.next_event().type == self._drawn_event
+                      for _ in range(self.display.pending_events())):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                return False
+            select.select([self.display], [], [], remaining)
+        return True
 
     def window_picture(self, window_id):
         """(width, height, rgb) of the window's current contents, rgb holding three bytes a
