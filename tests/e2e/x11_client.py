@@ -74,6 +74,8 @@ class Connection:
         self._root = self.display.screen().root
         self._damage = None
         self._drawn_event = None
+        # The server's bytes of the last capture, with their visual, and its rgb bytes.
+        self._last_capture = (None, None)
 
     def close(self):
         """Closes the connection; a server already gone has closed it already."""
@@ -179,10 +181,16 @@ class Connection:
         pixels = width * height
         if len(image.data) != PIXEL_BYTES * pixels:
             raise ValueError(f"a capture of {len(image.data)} bytes for {pixels} pixels")
+        # Most captures show the picture the last one did, and comparing bytes costs a fraction
+        # of reordering them.
+        raw, last_rgb = self._last_capture
+        if raw == (image.visual, image.data):
+            return last_rgb
         rgb = bytearray(3 * pixels)
         for channel, mask in enumerate(self._colour_masks(image.visual)):
             rgb[channel::3] = image.data[self._byte_of(mask)::PIXEL_BYTES]
-        return bytes(rgb)
+        self._last_capture = ((image.visual, image.data), bytes(rgb))
+        return self._last_capture[1]
 
     def _colour_masks(self, visual_id):
         for screen in self.display.display.info.roots:
