@@ -28,6 +28,7 @@ libgtest-dev
 libbenchmark-dev
 python3
 python3-xlib
+python3-pil
 xvfb
 xdotool
 x11-utils

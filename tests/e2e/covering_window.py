@@ -3,7 +3,7 @@ the game to redraw what was hidden, since it keeps no copy of a covered window."
 
 import contextlib
 
-from Xlib import X, display
+from Xlib import X
 
 NO_BORDER = 0
 GREEN_PIXEL = 0x00FF00  # in a 24-bit TrueColor visual; a colour the game never paints
@@ -17,20 +17,17 @@ def shows_cover(frame):
 
 
 @contextlib.contextmanager
-def covered(display_name, left, top, width, height):
-    """A plain green window over the box of the screen while the block runs."""
-    connection = display.Display(display_name)
+def covered(connection, left, top, width, height):
+    """A plain green window over the box of the screen while the block runs, made through the
+    Xlib display connection given."""
+    root = connection.screen().root
+    window = root.create_window(left, top, width, height, NO_BORDER, X.CopyFromParent,
+                                background_pixel=GREEN_PIXEL, border_pixel=GREEN_PIXEL)
+    window.configure(stack_mode=X.Above)
+    window.map()
+    connection.sync()
     try:
-        root = connection.screen().root
-        window = root.create_window(left, top, width, height, NO_BORDER, X.CopyFromParent,
-                                    background_pixel=GREEN_PIXEL, border_pixel=GREEN_PIXEL)
-        window.configure(stack_mode=X.Above)
-        window.map()
-        connection.sync()
-        try:
-            yield
-        finally:
-            window.destroy()
-            connection.sync()
+        yield
     finally:
-        connection.close()
+        window.destroy()
+        connection.sync()

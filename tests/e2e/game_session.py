@@ -2,7 +2,6 @@
 
 import math
 import os
-import re
 import subprocess
 import tempfile
 import threading
@@ -24,6 +23,8 @@ HOLD_SECONDS = 0.15
 DRAG_STEPS = 6
 # Pixels the first held motion of a drag moves the pointer along each axis.
 LIFT_NUDGE = 2
+# The button a player drags with, as X numbers the pointer's buttons.
+LEFT_BUTTON = 1
 # Variables that would point the program at another display than the private one.
 FOREIGN_DISPLAY_VARIABLES = ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "SDL_VIDEODRIVER")
 
@@ -85,7 +86,8 @@ class GameSession:
     `wrapper` is a command line the program runs under (a tracer).
     """
 
-    # The connection for captures, opened at the first; also for sessions made another way.
+    # The connection that finds, watches and drives the window, opened at its first use; also
+    # for sessions made another way.
     _connection = None
 
     def __init__(self, working_directory=None, with_display=True, stdout=subprocess.PIPE,
@@ -166,6 +168,11 @@ class GameSession:
             if collector:
                 collector.wait_closed()
 
+    def _client(self):
+        if not self._connection:
+            self._connection = x11_client.Connection(self.display.name)
+        return self._connection
+
     def _stop_display(self):
         if self._connection:
             self._connection.close()
@@ -179,13 +186,12 @@ class GameSession:
         """Waits until the window is mapped, remembers it and returns its id."""
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline and self.running():
-            found = self._tool(["xdotool", "search", "--onlyvisible", "--name",
-                                WINDOW_NAME_PATTERN], check=False).split()
+            found = self._client().viewable_windows_named(WINDOW_NAME_PATTERN)
             if found:
-                self.window_id = int(found[0])
+                self.window_id = found[0]
                 geometry = self.window_geometry()
-                self.origin = (geometry["Absolute upper-left X"],
-                               geometry["Absolute upper-left Y"])
+                self.origin = (geometry.left, geometry.top)
+                self._client().watch_drawing(self.window_id)
                 return self.window_id
             time.sleep(POLL_SECONDS)
         if self.running():
@@ -198,14 +204,11 @@ class GameSession:
 
     def window_shown(self):
         """True while a window named Chess is mapped on the display."""
-        return bool(self._tool(["xdotool", "search", "--onlyvisible", "--name",
-                                WINDOW_NAME_PATTERN], check=False).split())
+        return bool(self._client().viewable_windows_named(WINDOW_NAME_PATTERN))
 
     def window_geometry(self):
-        """The numeric fields of xwininfo for the window, e.g. "Width" and "Height"."""
-        report = self._tool(["xwininfo", "-id", str(self.window_id)])
-        fields = re.findall(r"^\s*([A-Za-z][A-Za-z -]*):\s+(-?\d+)\s*$", report, re.MULTILINE)
-        return {name: int(value) for name, value in fields}
+        """The window's x11_client.Geometry: its first pixel's place on the screen, its size."""
+        return self._client().window_geometry(self.window_id)
 
     def window_property(self, name, xprop_format=None):
         """The window property as xprop prints it, in the given xprop format if one is named."""
@@ -214,23 +217,30 @@ class GameSession:
 
     def capture(self, save_as=None):
         """The window's current picture; kept as captures/<save_as>.png when named."""
-        if not self._connection:
-            self._connection = x11_client.Connection(self.display.name)
-        frame = window_capture.capture(self._connection, self.window_id)
+        frame = window_capture.capture(self._client(), self.window_id)
         if save_as:
             keep(frame, save_as)
         return frame
 
     def wait_for_frame(self, predicate, description, timeout=OBSERVE_TIMEOUT_SECONDS):
-        """Captures until predicate(frame) holds and returns that frame."""
+        """Captures until predicate(frame) holds and returns that frame: at once, then each time
+        the server says the window was drawn on, which is when its picture may have changed.
+
+        The first capture is made whatever the server says: another window laid over this one
+        changes what a capture shows without drawing on it.
+        """
         deadline = time.monotonic() + timeout
+        client = self._client()
         while True:
+            client.forget_drawing()
             frame = self.capture()
             if predicate(frame):
                 return frame
-            if time.monotonic() > deadline or not self.running():
-                raise AssertionError(f"the window never showed {description}")
-            time.sleep(POLL_SECONDS)
+            while True:
+                if time.monotonic() > deadline or not self.running():
+                    raise AssertionError(f"the window never showed {description}")
+                if client.drawn_within(POLL_SECONDS):
+                    break
 
     def wait_for_redraw(self, description):
         """Lays another window over the game's and takes it away, then waits until the game has
@@ -242,24 +252,31 @@ class GameSession:
         in that frame against the button, key and pointer state fetched with them. That is how a
         test knows that an event which changes nothing on the screen was seen.
         """
-        with covered(self.display.name, *self.origin, WINDOW_SIZE, WINDOW_SIZE):
+        with self.cover(*self.origin, WINDOW_SIZE, WINDOW_SIZE):
             pass
         return self.wait_for_frame(lambda frame: not shows_cover(frame), description)
 
+    def cover(self, left, top, width, height):
+        """A block during which another window lies over that box of the screen."""
+        return covered(self._client().display, left, top, width, height)
+
+    def window_caption(self, name):
+        """The text of the window's caption property `name` (WM_NAME, _NET_WM_NAME), or None."""
+        return self._client().window_caption(self.window_id, name)
+
     def request_close(self):
         """Asks the window to close, as a window manager's close button does."""
-        x11_client.request_close(self.display.name, self.window_id)
+        self._client().request_close(self.window_id)
 
     # --- pointer and keyboard ----------------------------------------------------------------
 
     def move_pointer(self, x, y):
-        """Moves the pointer to window pixel (x, y)."""
-        self._tool(["xdotool", "mousemove", str(self.origin[0] + x), str(self.origin[1] + y)])
+        """Moves the pointer to window pixel (x, y); the server has the motion on return."""
+        self._client().move_pointer(self.origin[0] + x, self.origin[1] + y)
 
     def pointer_location(self):
         """The pointer position in window pixels."""
-        report = self._tool(["xdotool", "getmouselocation"])
-        x, y = (int(value) for value in re.findall(r"[xy]:(-?\d+)", report)[:2])
+        x, y = self._client().pointer_location()
         return x - self.origin[0], y - self.origin[1]
 
     def wait_for_pointer(self, expected, timeout=OBSERVE_TIMEOUT_SECONDS):
@@ -272,19 +289,17 @@ class GameSession:
         return location
 
     def press_button(self):
-        self._left_button("mousedown")
+        self._client().press_button(LEFT_BUTTON)
         time.sleep(HOLD_SECONDS)
 
     def release_button(self):
-        self._left_button("mouseup")
+        self._client().release_button(LEFT_BUTTON)
         time.sleep(HOLD_SECONDS)
 
-    def _left_button(self, action):
-        self._tool(["xdotool", action, "1"])
-
     def move_through(self, points):
-        """Moves the pointer along the points, as fast as the tools go: a game that reads
-        several of the motions at once tests only the position it reads then."""
+        """Moves the pointer along the points, each motion sent as soon as the server has the
+        one before: a game that reads several of the motions at once tests only the position it
+        reads then."""
         for x, y in points:
             self.move_pointer(x, y)
 
@@ -304,7 +319,7 @@ class GameSession:
         """
         self.move_pointer(*start)
         self.wait_for_redraw("the window brought up to date before the press")
-        self._left_button("mousedown")
+        self._client().press_button(LEFT_BUTTON)
         nudge = (start[0] + LIFT_NUDGE, start[1] + LIFT_NUDGE)
         previous = None
         for point in [nudge] + steps_between(nudge, end, steps):
@@ -323,10 +338,16 @@ class GameSession:
         self.release_button()
 
     def key_down(self, key):
-        self._tool(["xdotool", "keydown", key])
+        """Presses the key named as X names its keysym ("g", "Left", "Escape"); the server has
+        the press on return."""
+        self._client().press_key(key)
 
     def key_up(self, key):
-        self._tool(["xdotool", "keyup", key])
+        """Releases the key and leaves it up long enough for a frame to see it: a press that
+        followed at once could reach the game in the same fetch, which it handles against the
+        keys as they are after both."""
+        self._client().release_key(key)
+        time.sleep(HOLD_SECONDS)
 
     def tap_key(self, key):
         """Presses and releases the key, held long enough for a frame to see it."""
@@ -337,13 +358,13 @@ class GameSession:
     def focus_window(self):
         """Puts the pointer over the window and gives it the keyboard, as a player would."""
         self.move_pointer(1, 1)
-        self._tool(["xdotool", "windowfocus", "--sync", str(self.window_id)])
+        self._client().focus(self.window_id)
 
-    def _tool(self, arguments, check=True):
+    def _tool(self, arguments):
         environment = dict(os.environ, DISPLAY=self.display.name)
         result = subprocess.run(arguments, env=environment, capture_output=True, text=True,
                                 timeout=OBSERVE_TIMEOUT_SECONDS)
-        if check and result.returncode != 0:
+        if result.returncode != 0:
             raise RuntimeError(f"{arguments[0]} failed: {result.stderr.strip()}")
         return result.stdout
 

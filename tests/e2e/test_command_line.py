@@ -15,6 +15,7 @@ import time
 import unittest
 from dataclasses import dataclass
 
+import x11_client
 from board_dump import find_dumps
 from covering_window import covered
 from game_session import (FOREIGN_DISPLAY_VARIABLES, OBSERVE_TIMEOUT_SECONDS, POLL_SECONDS,
@@ -67,7 +68,7 @@ class WindowsCreated:
     PROBE_SIZE = (3, 7)
 
     def __init__(self, display):
-        self._display = display
+        self._connection = x11_client.Connection(display.name)
         self._report = tempfile.TemporaryFile(mode="w+")
         # Line-buffered, so that each event reaches the file as it comes.
         self._xev = subprocess.Popen(
@@ -84,6 +85,7 @@ class WindowsCreated:
         self._xev.terminate()
         self._xev.wait()
         self._report.close()
+        self._connection.close()
 
     def _creations(self):
         self._report.seek(0)
@@ -93,7 +95,7 @@ class WindowsCreated:
     def _probe(self, timeout):
         """Creates the next probe window and waits until xev reports it; False if it did not."""
         self._places += 1
-        with covered(self._display.name, self._places, 0, *self.PROBE_SIZE):
+        with covered(self._connection.display, self._places, 0, *self.PROBE_SIZE):
             pass
         probe = (str(self._places), "0", *map(str, self.PROBE_SIZE))
         deadline = time.monotonic() + timeout

@@ -115,13 +115,6 @@ UNREADABLE_ASSETS = {
 }
 
 
-def same_pixels(first, second):
-    """True when both captures hold the same picture."""
-    box = (0, 0, first.width, first.height)
-    return ((first.width, first.height) == (second.width, second.height)
-            and list(first.pixels(*box)) == list(second.pixels(*box)))
-
-
 def resident_memory(pid):
     """(peak, current) resident memory of the process, in bytes."""
     with open(f"/proc/{pid}/status") as status:
@@ -145,7 +138,7 @@ class HostileAssetsTest(GameTestCase):
 
     def wait_for_full_title(self, session, reference):
         session.wait_for_window()
-        return session.wait_for_frame(lambda frame: same_pixels(frame, reference),
+        return session.wait_for_frame(lambda frame: frame.same_picture(reference),
                                       "the whole title screen")
 
     def program_pid(self, session):

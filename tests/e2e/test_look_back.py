@@ -19,7 +19,6 @@ from square_pictures import shows
 from test_game_play import Game, square
 from test_text_fits import EDGE_COLUMNS
 from test_title_screen import TITLE_LINES
-import x11_client
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "record"))
 from pgn_checks import games_of, reader_path  # noqa: E402
@@ -54,17 +53,9 @@ HELD_SECONDS = 1.5
 STEPS_WHILE_HELD = range(6, 14)
 
 
-def caption(session, name):
-    connection = x11_client.Connection(session.display.name)
-    try:
-        return connection.window_caption(session.window_id, name)
-    finally:
-        connection.close()
-
-
 def captions(session):
     """The window's caption as old and new window managers read it."""
-    return caption(session, "WM_NAME"), caption(session, "_NET_WM_NAME")
+    return session.window_caption("WM_NAME"), session.window_caption("_NET_WM_NAME")
 
 
 def board_of_fen(fen):

@@ -6,7 +6,7 @@ import time
 import unittest
 
 from board_geometry import WINDOW_SIZE, is_pure_red
-from covering_window import covered, shows_cover
+from covering_window import shows_cover
 from game_test_case import GAME_KEY, GameTestCase, shows_board
 
 # Long enough for several frames of the game to pass while it is covered.
@@ -28,7 +28,7 @@ class RedrawTest(GameTestCase):
         session.move_pointer(*AWAY_FROM_THE_WINDOW)
         time.sleep(SETTLE_SECONDS)
         left, top = session.origin
-        with covered(session.display.name, left, top, WINDOW_SIZE, WINDOW_SIZE):
+        with session.cover(left, top, WINDOW_SIZE, WINDOW_SIZE):
             time.sleep(COVERED_SECONDS)
         return session.wait_for_frame(lambda frame: predicate(frame) and not shows_cover(frame),
                                       description)

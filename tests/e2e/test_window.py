@@ -45,7 +45,7 @@ class WindowTest(GameTestCase):
         session.wait_for_window()
         self.assertIn('WM_NAME(STRING) = "Chess"', session.window_property("WM_NAME"))
         geometry = session.window_geometry()
-        self.assertEqual((geometry["Width"], geometry["Height"]), (WINDOW_SIZE, WINDOW_SIZE))
+        self.assertEqual((geometry.width, geometry.height), (WINDOW_SIZE, WINDOW_SIZE))
         self.close_and_expect_success(session)
 
     def test_icon_file_is_the_window_icon(self):

@@ -1,10 +1,15 @@
-"""Window captures read as RGB pixels, taken through Xlib; ImageMagick turns them into PNG files
-and image files into pictures to compare with."""
+"""Window captures read as RGB pixels, taken through Xlib and kept as PNG files by Pillow;
+ImageMagick turns image files into pictures to compare with."""
 
+import collections
 import subprocess
+
+from PIL import Image
 
 # Generous: ImageMagick starts slowly on a loaded machine.
 CONVERT_TIMEOUT_SECONDS = 120
+# zlib's fastest level: a capture is written for a person to look at, often, and read seldom.
+PNG_COMPRESS_LEVEL = 1
 
 
 class Frame:
@@ -38,37 +43,76 @@ class Frame:
         start = 3 * (y * self.width)
         return self._rgb[start + 3 * left:start + 3 * right]
 
-    def pixels(self, left, top, right, bottom):
-        """Yields (x, y, colour) for every pixel of the box, right and bottom excluded."""
-        for y in range(max(top, 0), min(bottom, self.height)):
-            for x in range(max(left, 0), min(right, self.width)):
-                yield x, y, self.pixel(x, y)
-
     def count(self, predicate, box=None):
         """Returns how many pixels of the box (default: all) satisfy predicate(colour)."""
-        box = box or (0, 0, self.width, self.height)
-        return sum(1 for _, _, colour in self.pixels(*box) if predicate(colour))
+        found = collections.Counter()
+        for _, _, row in self._rows(box):
+            if _plain(row):
+                found[tuple(row[:3])] += len(row) // 3
+            else:
+                found.update(_colours(row))
+        matches = _Verdicts(predicate)
+        return sum(number for colour, number in found.items() if matches[colour])
 
     def bounds(self, predicate, box=None):
         """(left, top, right, bottom) around the pixels of the box satisfying predicate, or None."""
-        box = box or (0, 0, self.width, self.height)
-        points = [(x, y) for x, y, colour in self.pixels(*box) if predicate(colour)]
-        if not points:
+        matches = _Verdicts(predicate)
+        xs, ys = [], []
+        for y, left, row in self._rows(box):
+            if any(matches[colour] for colour in _distinct_colours(row)):
+                ys.append(y)
+                xs.extend(x for x, colour in enumerate(_colours(row), left) if matches[colour])
+        if not ys:
             return None
-        xs = [x for x, _ in points]
-        ys = [y for _, y in points]
         return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
     def rows_with(self, predicate):
         """Returns the y of every pixel row holding at least one pixel satisfying predicate."""
-        return [y for y in range(self.height)
-                if any(predicate(self.pixel(x, y)) for x in range(self.width))]
+        matches = _Verdicts(predicate)
+        return [y for y, _, row in self._rows(None)
+                if any(matches[colour] for colour in _distinct_colours(row))]
+
+    def _rows(self, box):
+        """(y, left, RGB bytes) of each row of the box (default: all), cut to the picture."""
+        left, top, right, bottom = box or (0, 0, self.width, self.height)
+        left, right = max(left, 0), min(right, self.width)
+        if left >= right:
+            return
+        for y in range(max(top, 0), min(bottom, self.height)):
+            yield y, left, self.row_bytes(y, left, right)
 
     def save_png(self, path):
         """Writes the picture as a PNG file, for a person to look at."""
-        ppm = b"P6\n%d %d\n255\n" % (self.width, self.height) + self._rgb
-        subprocess.run(["convert", "ppm:-", f"png:{path}"], input=ppm, check=True,
-                       timeout=CONVERT_TIMEOUT_SECONDS)
+        Image.frombytes("RGB", (self.width, self.height), self._rgb).save(
+            path, "PNG", compress_level=PNG_COMPRESS_LEVEL)
+
+
+class _Verdicts(dict):
+    """predicate(colour), worked out once for each colour: a window shows few colours, and each
+    shows in many pixels."""
+
+    def __init__(self, predicate):
+        super().__init__()
+        self._predicate = predicate
+
+    def __missing__(self, colour):
+        verdict = self[colour] = bool(self._predicate(colour))
+        return verdict
+
+
+def _colours(rgb):
+    """The (red, green, blue) colour of each pixel of RGB bytes, in order."""
+    return zip(rgb[0::3], rgb[1::3], rgb[2::3])
+
+
+def _plain(row):
+    """True when every pixel of the row of RGB bytes has one colour, as most rows of a blank
+    screen do."""
+    return row == row[:3] * (len(row) // 3)
+
+
+def _distinct_colours(row):
+    return {tuple(row[:3])} if _plain(row) else set(_colours(row))
 
 
 def capture(connection, window_id):
@@ -76,19 +120,24 @@ def capture(connection, window_id):
     return Frame(*connection.window_picture(window_id))
 
 
-def flattened_image(path, background):
-    """The image file laid over a plain background colour, as a picture to compare with."""
+def flattened_images(paths, background):
+    """Each image file laid over a plain background colour, as pictures to compare with, in the
+    order of the paths: one ImageMagick run for them all."""
     red, green, blue = background
-    ppm = subprocess.run(["convert", path, "-background", f"rgb({red},{green},{blue})",
-                          "-flatten", "-depth", "8", "ppm:-"], capture_output=True, check=True,
-                         timeout=CONVERT_TIMEOUT_SECONDS).stdout
-    return _parse_ppm(ppm)
+    ppm = subprocess.run(["convert", *paths, "-background", f"rgb({red},{green},{blue})",
+                          "-alpha", "remove", "-depth", "8", "ppm:-"], capture_output=True,
+                         check=True, timeout=CONVERT_TIMEOUT_SECONDS).stdout
+    frames, position = [], 0
+    while len(frames) < len(paths):
+        frame, position = _parse_ppm(ppm, position)
+        frames.append(frame)
+    return frames
 
 
-def _parse_ppm(ppm):
-    # Binary PPM: "P6", width, height, maximum value, one whitespace byte, then the pixels.
+def _parse_ppm(ppm, position):
+    """The picture of the binary PPM image at that offset of the bytes, and the offset after it."""
+    # "P6", width, height, maximum value, one whitespace byte, then the pixels.
     fields = []
-    position = 0
     while len(fields) < 4:
         while ppm[position:position + 1].isspace():
             position += 1
@@ -101,4 +150,5 @@ def _parse_ppm(ppm):
     if magic != b"P6" or maximum != 255:
         raise ValueError("unexpected capture format")
     start = position + 1
-    return Frame(width, height, ppm[start:start + 3 * width * height])
+    end = start + 3 * width * height
+    return Frame(width, height, ppm[start:end]), end

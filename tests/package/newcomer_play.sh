@@ -15,7 +15,7 @@ home=/home/$newcomer
 scratch=$(dirname "$root")
 # The tools the tests and the package need, which playing does not.
 NOT_FOR_PLAYING="libgtest-dev libbenchmark-dev clang imagemagick tmux appstream mandoc
-pgn-extract xvfb xdotool lintian debhelper debootstrap"
+pgn-extract xvfb xdotool python3-pil lintian debhelper debootstrap"
 
 in_root() {
   chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \

@@ -7,7 +7,7 @@ from stand_ins import ALL_INSTALLED, StandIns
 
 # A few of the packages each use needs, as its own documentation says.
 PLAYING = {"cmake", "libsdl1.2-compat-dev", "libsdl-ttf2.0-dev", "fonts-dejavu-core"}
-TESTING = {"libgtest-dev", "xvfb", "xdotool", "pgn-extract"}
+TESTING = {"libgtest-dev", "xvfb", "xdotool", "python3-pil", "pgn-extract"}
 PACKAGING = {"debhelper", "lintian", "debootstrap"}
 USES = {"play": PLAYING, "test": TESTING, "package": PACKAGING}
 
