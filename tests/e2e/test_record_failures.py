@@ -7,7 +7,7 @@ import tempfile
 import unittest
 
 from game_test_case import GameTestCase
-from kept_games import KeptGameChecks, moves_of, read_collection, recorded_by_chess_pgn, wait_for
+from kept_games import KeptGameChecks, moves_of, read_collection, recorded_by_chess_pgn
 from test_game_play import Game
 
 SMALL_FILE_SYSTEM = "size=64k"
